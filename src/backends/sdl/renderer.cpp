@@ -1,0 +1,159 @@
+#include "backends/sdl/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrel {
+namespace {
+
+constexpr std::size_t kCachedScreenfuls = 10;
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+std::size_t bytesOf(const SDL_Surface& surface) {
+  return static_cast<std::size_t>(surface.pitch) * surface.h;
+}
+
+/// Equal for two marks exactly when one sprite serves both.
+std::string keyOf(const Mark::Shape& shape, const SDL_Rect& place, double scale) {
+  std::string key;
+  const auto add = [&key](const auto&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  };
+  add(shape.index(), place.w, place.h);
+  if (const auto* picture = std::get_if<Mark::Picture>(&shape)) {
+    key += picture->art;
+    for (const Fill& fill : picture->palette) std::visit(add, fill.value);
+  } else if (const auto* glyph = std::get_if<Mark::Glyph>(&shape)) {
+    add(glyph->sign, glyph->color);
+  } else if (const auto* text = std::get_if<Mark::Text>(&shape)) {
+    const TextFormat& format = text->format;
+    add(scale, format.size, format.align, format.color, format.face, text->caret);
+    key += text->text;
+  }
+  return key;
+}
+
+/// Blends a colour over a part of a surface of 8-bit channels, two channels at a time.
+void wash(SDL_Surface& target, SDL_Rect place, Color color, double alpha) {
+  if (!SDL_IntersectRect(&place, &target.clip_rect, &place)) return;
+  constexpr Uint32 kEven = 0x00FF00FF;
+  const Uint32 pixel =
+      SDL_MapRGB(target.format, color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF);
+  const Uint32 share = rounded(alpha * 256);
+  const Uint32 even = (pixel & kEven) * share;
+  const Uint32 odd = (pixel >> 8 & kEven) * share;
+  for (int y = place.y; y < place.y + place.h; ++y) {
+    Uint32* row = static_cast<Uint32*>(target.pixels) + y * target.pitch / 4 + place.x;
+    std::transform(row, row + place.w, row, [=](Uint32 under) {
+      return (((under & kEven) * (256 - share) + even) >> 8 & kEven) |
+             (((under >> 8 & kEven) * (256 - share) + odd) & ~kEven);
+    });
+  }
+}
+
+}  // namespace
+
+Viewport::Viewport(int width, int height)
+    : scale(std::min(width / kStage.w, height / kStage.h)),
+      left(std::floor((width - kStage.w * scale) / 2)),
+      top(std::floor((height - kStage.h * scale) / 2)) {}
+
+SDL_Rect Viewport::toPixels(Rect area) const {
+  return {rounded(left + area.x * scale), rounded(top + area.y * scale), rounded(area.w * scale),
+          rounded(area.h * scale)};
+}
+
+std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target) {
+  const Viewport view(target.w, target.h);
+  const bool whole = !drawn_ || drawnSize_.x != target.w || drawnSize_.y != target.h;
+  const SDL_Rect changed = whole ? view.toPixels(kStage) : damage(canvas.marks(), view);
+  const SDL_Rect stage = view.toPixels(kStage);
+  SDL_Rect region{};
+  if (!SDL_IntersectRect(&changed, &stage, &region)) return std::nullopt;
+
+  SDL_SetClipRect(&target, nullptr);
+  SDL_FillRect(&target, whole ? nullptr : &region, SDL_MapRGB(target.format, 8, 14, 30));
+  for (const Mark& mark : canvas.marks()) {
+    SDL_Rect window = view.toPixels(mark.window);
+    if (!SDL_IntersectRect(&window, &region, &window)) continue;
+    SDL_SetClipRect(&target, &window);
+    drawMark(mark, view, target);
+  }
+
+  drawn_ = canvas.marks();
+  drawnSize_ = {target.w, target.h};
+  trimCache(kCachedScreenfuls * bytesOf(target));
+  return whole ? SDL_Rect{0, 0, target.w, target.h} : region;
+}
+
+void Renderer::savePng(const Canvas& canvas, int width, int height,
+                       const std::filesystem::path& file) {
+  const Surface picture = makeSurface(width, height, SDL_PIXELFORMAT_RGB888);
+  invalidate();
+  draw(canvas, *picture);
+  invalidate();
+  if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throwSdlError(file.string());
+}
+
+/// The bounds of the marks that lie between what the two pictures begin and end with alike.
+SDL_Rect Renderer::damage(const std::vector<Mark>& marks, const Viewport& view) const {
+  const auto [oldFirst, newFirst] = std::ranges::mismatch(*drawn_, marks);
+  const auto [oldLast, newLast] =
+      std::mismatch(drawn_->rbegin(), std::make_reverse_iterator(oldFirst), marks.rbegin(),
+                    std::make_reverse_iterator(newFirst));
+  SDL_Rect region{};
+  const auto include = [&](const Mark& mark) {
+    const SDL_Rect place = view.toPixels(mark.area);
+    SDL_UnionRect(&region, &place, &region);
+  };
+  std::for_each(oldFirst, oldLast.base(), include);
+  std::for_each(newFirst, newLast.base(), include);
+  return region;
+}
+
+void Renderer::drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target) {
+  const SDL_Rect place = view.toPixels(mark.area);
+  if (!SDL_HasIntersection(&place, &target.clip_rect)) return;
+  if (const auto* plain = std::get_if<Mark::Wash>(&mark.shape)) {
+    return wash(target, place, plain->color, mark.alpha);
+  }
+  SDL_Surface& sprite = spriteOf(mark, view);
+  const SDL_Rect from{0, 0, std::min(sprite.w, place.w), std::min(sprite.h, place.h)};
+  SDL_Rect to{place.x + (place.w - from.w) / 2, place.y + (place.h - from.h) / 2};
+  SDL_SetSurfaceAlphaMod(&sprite, rounded(mark.alpha * SDL_ALPHA_OPAQUE));
+  SDL_BlitSurface(&sprite, &from, &target, &to);
+}
+
+SDL_Surface& Renderer::spriteOf(const Mark& mark, const Viewport& view) {
+  const SDL_Rect place = view.toPixels(mark.area);
+  std::string key = keyOf(mark.shape, place, view.scale);
+  auto cached = sprites_.find(key);
+  if (cached == sprites_.end()) {
+    Surface made;
+    if (const auto* picture = std::get_if<Mark::Picture>(&mark.shape)) {
+      made = art_.rasterise(*picture, place.w, place.h);
+    } else if (const auto* glyph = std::get_if<Mark::Glyph>(&mark.shape)) {
+      made = typesetter_.rasterise(*glyph, place.w, place.h);
+    } else {
+      made = typesetter_.rasterise(std::get<Mark::Text>(mark.shape), mark.area, view.scale);
+    }
+    cachedBytes_ += bytesOf(*made);
+    cached = sprites_.emplace(std::move(key), Sprite{std::move(made)}).first;
+  }
+  cached->second.lastUse = ++uses_;
+  return *cached->second.surface;
+}
+
+void Renderer::trimCache(std::size_t budget) {
+  while (cachedBytes_ > budget) {
+    const auto stalest = std::ranges::min_element(
+        sprites_, {}, [](const auto& entry) { return entry.second.lastUse; });
+    cachedBytes_ -= bytesOf(*stalest->second.surface);
+    sprites_.erase(stalest);
+  }
+}
+
+}  // namespace dovrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/art_library.h"
+#include "backends/sdl/typesetter.h"
+
+namespace dovrel {
+
+/// Where the stage lies in a surface: as large as fits, centred.
+struct Viewport {
+  Viewport(int width, int height);
+
+  SDL_Rect toPixels(Rect area) const;
+  Point toStage(double x, double y) const { return {(x - left) / scale, (y - top) / scale}; }
+
+  double scale;
+  double left;
+  double top;
+};
+
+/// Turns marks into pixels. Each is rasterised at its real size and kept in a bounded cache, and
+/// only the part of the surface whose marks changed is drawn again.
+class Renderer {
+ public:
+  explicit Renderer(const Assets& assets) : art_(assets), typesetter_(assets) {}
+
+  /// Brings `target`, which holds the last picture drawn, up to date. Returns what was redrawn.
+  std::optional<SDL_Rect> draw(const Canvas& canvas, SDL_Surface& target);
+  /// Makes the next draw a whole one, for a surface that lost its pixels.
+  void invalidate() { drawn_.reset(); }
+
+  /// Writes the picture as a PNG file, or throws.
+  void savePng(const Canvas& canvas, int width, int height, const std::filesystem::path& file);
+
+  const Typesetter& typesetter() const { return typesetter_; }
+
+ private:
+  struct Sprite {
+    Surface surface;
+    std::uint64_t lastUse = 0;
+  };
+
+  SDL_Rect damage(const std::vector<Mark>& marks, const Viewport& view) const;
+  void drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target);
+  SDL_Surface& spriteOf(const Mark& mark, const Viewport& view);
+  void trimCache(std::size_t budget);
+
+  ArtLibrary art_;
+  Typesetter typesetter_;
+  std::unordered_map<std::string, Sprite> sprites_;
+  std::size_t cachedBytes_ = 0;
+  std::uint64_t uses_ = 0;
+  std::optional<std::vector<Mark>> drawn_;
+  SDL_Point drawnSize_{};
+};
+
+}  // namespace dovrel
