@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace dovrel {
+namespace {
+
+TEST(StartUp, SpeaksEnglishAtFirstAndTheStoredLanguageLater) {
+  Player player;
+  EXPECT_THROW(player.tap("gameMode.jouer"), std::runtime_error) << "the splash covers the menu";
+  player.tap("splash.barre.offline");
+  EXPECT_FALSE(player->shown("langUI"));
+  EXPECT_EQ(player->text("gameMode.t4"), "ranking unavailable");
+  player.tap("gameMode.langBtn", "langUI.fraBtn");
+
+  player.restart();
+  player.tap("splash.barre.offline");
+  EXPECT_EQ(player->text("gameMode.t7"), "se connecter");
+  EXPECT_EQ(player->text("gameMode.macaron.macaronTxt"), "offline");
+  player.tap("gameMode.jouer");
+  EXPECT_EQ(player->text("gameMode.t8"), "");
+  EXPECT_EQ(player->text("gameMode.t9b"), "1 joueur");
+}
+
+TEST(StartUp, ARecordWithoutALanguageAsksForOneAtEveryRefresh) {
+  Player player;
+  player.sp(uiLanguage) = 0;
+  player.app().save.writeObject();
+  player.restart();
+  player.tap("splash.barre.offline");
+  EXPECT_TRUE(player->shown("langUI"));
+  player->back();
+  player.tap("gameMode.jouer");
+  EXPECT_TRUE(player->shown("langUI"));
+}
+
+TEST(StartUp, NoStoredValueBreaksAnything) {
+  for (const int wild : {-5, 9, 9999, INT32_MAX, INT32_MIN}) {
+    for (const int language : {wild, 2}) {
+      Player player;
+      for (const Slot slot : {pawnLook, boardLook, ownPawnLook, ownBoardLook, stickLook,
+                              interfaceLook, titleIndex, difficultyLevel}) {
+        player.sp(slot) = wild == 9 && slot != difficultyLevel ? 52 : wild;
+      }
+      player.sp(playerForm) = language == 2 ? 1 : wild;
+      player.sp(uiLanguage) = language;
+      player.app().progress.nom1.reset();
+      player.app().save.writeObject();
+      player.restart();
+      player.tap("splash.barre.offline", "gameMode.recompenses");
+      for (const std::string chooser : {"Pion", "Plateau", "Titre", "Batonnet", "Interface"}) {
+        player.tap("recompensesUI.change" + chooser + "Btn");
+        player->stage.paint();
+        player->back();
+      }
+      player->back();
+      player.start(Mode::Solo);
+      EXPECT_EQ(player->frame("plateauFond"), 1);
+      EXPECT_EQ(player->text("player1.nom"), "Joueur 1");
+      EXPECT_EQ(player->text("player1.titre"), "");
+      player.win();
+      EXPECT_EQ(player->text("victoire.amW"), "+ 4");
+    }
+  }
+}
+
+TEST(Sound, FollowsTheSwitchAndTheFocusWithOneLoopAtMost) {
+  Player player;
+  const Surroundings& world = player->world;
+  player.tap("volume", "splash.barre.offline");
+  EXPECT_FALSE(world.musicPlays) << "it does not start under the splash";
+  player->stage.onActivate();
+  player->stage.onActivate();
+  EXPECT_EQ(world.musicStarts, 1);
+  player->stage.onDeactivate();
+  EXPECT_FALSE(world.musicPlays);
+  player->stage.onActivate();
+  EXPECT_TRUE(world.musicPlays);
+
+  EXPECT_EQ(world.clicks, 0);
+  player.tap("volume", "gameMode.recompenses");
+  player->stage.onActivate();
+  EXPECT_EQ(world.clicks, 1) << "turning it off is the last click";
+  EXPECT_FALSE(world.musicPlays);
+}
+
+TEST(Links, AreThereOnlyWhenTheBuildGivesAnAddress) {
+  Player player;
+  player.options.links = {"", "", "", "", "", {}, {}};
+  player.restart();
+  EXPECT_FALSE(player->shown("splash.patchEn"));
+  EXPECT_FALSE(player->shown("gameMode.site"));
+  EXPECT_FALSE(player->shown("gameMode.logoTxt"));
+
+  player.options.links = {"social",
+                          "talvik",
+                          "en",
+                          "fr",
+                          "rate",
+                          {"v1", "", "v3", "v4", "v5", "v6"},
+                          {{"Other", "An app", "other"}}};
+  player.restart();
+  player.tap("splash.patchEn", "splash.patchFr", "splash.talvikApp", "splash.barre.offline",
+             "gameMode.site", "gameMode.fbBtn", "gameMode.menuBtn", "gameMode.autres",
+             "autresapps.app2");
+  player->back();
+  player.tap("gameMode.recompenses", "recompensesUI.changePlateauBtn", "changePlateauUI.gotoYT",
+             "changePlateauUI.next");
+  EXPECT_FALSE(player->shown("changePlateauUI.gotoYT"));
+  player.tap("changePlateauUI.next", "changePlateauUI.next", "changePlateauUI.gotoYT");
+  EXPECT_THAT(player->world.opened,
+              testing::ElementsAre("en", "fr", "talvik", "social", "social", "other", "v1", "v4"));
+}
+
+TEST(BackKey, LeadsFromEveryScreenToWhereItShould) {
+  struct Case {
+    std::vector<std::string> taps;
+    std::string gone;
+    std::string reachable;
+  };
+  const std::string play = "gameMode.jouer";
+  const std::string hub = "gameMode.recompenses";
+  const std::string shop = "gameMode.boutique";
+  const std::vector<Case> cases = {
+      {{play}, "gameMode.solo", play},
+      {{play, "gameMode.solo"}, "gameMode", "confirmation.oui"},
+      {{play, "gameMode.campagne"}, "campagnes", play},
+      {{play, "gameMode.campagne2", "campagnes2.next"}, "gameMode", "campagnes2.next"},
+      {{play, "gameMode.campagne", "campagnes.next", "campagnes.campagnesBtn"}, "arene", play},
+      {{play, "gameMode.campagne2", "campagnes2.campagnesBtn"}, "arene2", play},
+      {{play, "gameMode.campagne", "campagnes.campagnesBtn", "arene.hapyBtn"},
+       "scenario",
+       "confirmation.non"},
+      {{play, "gameMode.regles", "regles.next"}, "regles", play},
+      {{play, "gameMode.regles2"}, "regles2", play},
+      {{play, "gameMode.multi"}, "uiP2", play},
+      {{"gameMode.progression", "hfUI.hfNext"}, "hfUI", play},
+      {{"gameMode.progression", "hfUI.hf70"}, "hfUI.hfZoomEng", "hfUI.hfNext"},
+      {{hub}, "recompensesUI", play},
+      {{hub, "recompensesUI.changePionBtn", "changePionUI.next"},
+       "changePionUI",
+       "recompensesUI.retour"},
+      {{hub, "recompensesUI.changePionBtn", "changePionUI.set3"},
+       "changePionUI.erreurEng",
+       "changePionUI.next"},
+      {{hub, "recompensesUI.changePlateauBtn"}, "changePlateauUI", "recompensesUI.retour"},
+      {{hub, "recompensesUI.changeTitreBtn", "changeTitreUI.next"},
+       "changeTitreUI",
+       "recompensesUI.retour"},
+      {{hub, "recompensesUI.changeTitreBtn", "changeTitreUI.tDieu"},
+       "changeTitreUI.erreurEng",
+       "changeTitreUI.next"},
+      {{hub, "recompensesUI.changeBatonnetBtn"}, "changeBatonnetsUI", "recompensesUI.retour"},
+      {{hub, "recompensesUI.changeInterfaceBtn"}, "changeInterfacesUI", "recompensesUI.retour"},
+      {{"gameMode.langBtn"}, "langUI", play},
+      {{"gameMode.menuBtn", "gameMode.autres"}, "autresapps", play},
+      {{"gameMode.classementsBtn"}, "classements", play},
+      {{"gameMode.classementsBtn", "classements.b6"}, "allScores", "classements.b6"},
+      {{shop}, "boutique", play},
+      {{shop, "boutique.campagnes"}, "campagnesBuy", "boutique.retour"},
+      {{shop, "boutique.campagnes", "campagnesBuy.suivant"},
+       "campagnesBuy.boss36",
+       "campagnesBuy.boss1"},
+      {{shop, "boutique.lots"}, "lotsBuy", "boutique.retour"},
+      {{shop, "boutique.batonnets"}, "sticksBuy", "boutique.retour"},
+      {{shop, "boutique.langues"}, "languesBuy", "boutique.retour"},
+      {{shop, "boutique.interfaces"}, "interfacesBuy", "boutique.retour"},
+      {{"gameMode.getMore"}, "boutique", "getMore.retour"},
+      {{"gameMode.menuBtn", "gameMode.sexeBtn"}, "gameMode.autres", "sexe.valider"},
+  };
+  Player player;
+  player.goOnline();
+  player.introduce();
+  for (const auto& [taps, gone, reachable] : cases) {
+    SCOPED_TRACE(taps.back());
+    player.restart();
+    player.goOnline();
+    for (const std::string& path : taps) player.tap(path);
+    player->wait(0ms);
+    player->back();
+    EXPECT_FALSE(player->shown(gone));
+    EXPECT_TRUE(player->stage.isReachable(player->at(reachable)));
+    EXPECT_FALSE(player->world.hasQuit);
+  }
+}
+
+TEST(Rules, ExamplesDrawOnlyWhileTheirScreenIsShown) {
+  Player player;
+  player.tap("splash.barre.offline", "gameMode.jouer", "gameMode.regles2");
+  const auto before = player->stage.paint().marks();
+  player->wait(1300ms);
+  EXPECT_NE(player->stage.paint().marks(), before);
+  player.tap("regles2.retour");
+  EXPECT_FALSE(player->stage.paint().moving);
+}
+
+TEST(Profile, KeepsTheNameThroughARefreshAndShowsItAtOnce) {
+  Player player;
+  player.tap("splash.barre.offline", "gameMode.jouer");
+  player.challenge(Mode::Hapy, "");
+  EXPECT_EQ(player->text("sexe.player1"), "Joueur 1");
+  player->type("sexe.player1", "Néfertitié-II");
+  player.tap("sexe.sexeA", "sexe.sexeAutre.sexeN", "sexe.valider", "chooseDifficulty.enregistrer");
+  EXPECT_EQ(player->text("chooseDifficulty.currentTxt"), "Difficulty?");
+  player.tap("chooseDifficulty.hard", "chooseDifficulty.enregistrer");
+  EXPECT_EQ(player->text("player1.nom"), "Néfertitié");
+  EXPECT_EQ(player->frame("changeTitreUI.tDieu"), 6);
+
+  player.restart();
+  EXPECT_EQ(player.app().progress.nom1, "Néfertitié");
+  EXPECT_EQ(player.sp(playerForm), 5);
+  EXPECT_EQ(player.sp(difficultyLevel), 3);
+}
+
+TEST(Profile, RefusesANameWithoutAFormOfAddress) {
+  Player player;
+  player.tap("splash.barre.offline", "gameMode.jouer", "gameMode.solo", "sexe.valider");
+  EXPECT_EQ(player->text("player1.nom"), "?");
+}
+
+}  // namespace
+}  // namespace dovrel

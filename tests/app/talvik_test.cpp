@@ -1,0 +1,109 @@
+#include "support/at_the_menu.h"
+
+namespace dovrel {
+namespace {
+
+struct Talvik : AtTheMenu {
+  void start(Mode mode, const Tracks& position = {}) {
+    player.start(mode, ActiveBoard::Talvik);
+    player.app().race.setUp(position);
+  }
+  const Tracks& tracks() { return player.app().race.tracks(); }
+  void move(int hole, int thrown, std::vector<int> draws = {}) {
+    player.throwA(thrown, std::move(draws));
+    player.tap(holePath(hole));
+  }
+};
+
+TEST_F(Talvik, OnlyThePersonsFiveJumpsOnEntryAndIsPlayedAgain) {
+  start(Mode::Solo);
+  player.throwA(5);
+  player.tap("s_tiles2.case0");
+  EXPECT_EQ(tracks(), tracksWith({20}));
+  player.tap(holePath(20));
+  player.nextThrow(5);
+  player->wait(500ms);
+  EXPECT_EQ(tracks(), tracksWith({25}, {5}));
+
+  player.throwA(3);
+  player.tap("s_tiles2.case0");
+  EXPECT_EQ(tracks(), tracksWith({25}, {5})) << "the arrival is not counted yet";
+  player->wait(1s);
+  player.tap("s_tiles2.case0");
+  player->wait(5s);
+  EXPECT_EQ(tracks(), tracksWith({3, 25}, {5}));
+  EXPECT_EQ(player->frame("next"), MatchScreen::kMustPass);
+}
+
+TEST_F(Talvik, HolesJumpReplayAndGiveTheBonus) {
+  start(Mode::Solo, tracksWith({6}, {6}));
+  move(6, 4);
+  move(10, 5);
+  EXPECT_EQ(player->text("s_tiles2.stakeTxt"), "1");
+  player.tap(holePath(15));
+  player.nextThrow(4);
+  player->wait(2s);
+  EXPECT_EQ(tracks(), tracksWith({20}, {10}));
+  EXPECT_EQ(sideToPlay(), 2);
+  player.app().race.setUp(tracksWith({2}, {4}));
+  player.nextThrow(3);
+  player->wait(3500ms);
+  move(2, 3);
+  EXPECT_EQ(tracks(), tracksWith({20}, {9}));
+}
+
+TEST_F(Talvik, ATakenHoleAtHomeRefusesTheMove) {
+  start(Mode::Solo, tracksWith({24, 26}));
+  move(24, 2);
+  EXPECT_TRUE(player->shown("cantMove"));
+  EXPECT_EQ(tracks(), tracksWith({24, 26}));
+}
+
+TEST_F(Talvik, TheFirstCampaignsGodsBendItsRules) {
+  const auto leave = [&] { player.tap("s_tiles2.retour", "confirmation.oui"); };
+  start(Mode::Hapy, tracksWith({12}));
+  player.throwA(1, {8, 1, 12, 1, 1});
+  EXPECT_EQ(tracks(), tracksWith({9}));
+  leave();
+
+  start(Mode::Horus, tracksWith({6}));
+  move(6, 4, {2, 1});
+  EXPECT_EQ(tracks(), tracksWith({24}));
+  EXPECT_TRUE(player->shown("rand")) << "it had landed on the replay hole";
+  leave();
+
+  start(Mode::Atoum);
+  player.throwA(4);
+  player.tap("s_tiles2.case0");
+  player->wait(500ms);
+  EXPECT_EQ(tracks(), tracksWith({1}, {1}));
+  leave();
+
+  start(Mode::Isis, tracksWith({24}, {3, 26, 28}));
+  move(24, 1);
+  player.nextThrow(1, {1});
+  player->wait(1500ms);
+  EXPECT_EQ(tracks(), tracksWith({25}, {3, 28}));
+  leave();
+
+  start(Mode::Thot, tracksWith({24, 28, 29}));
+  move(24, 1);
+  player->wait(1500ms);
+  EXPECT_EQ(player->text("victoire.maatTxt"), "1");
+}
+
+TEST_F(Talvik, AmmitStaysAwayAndTheFightEnds) {
+  start(Mode::Trial, tracksWith({}, {24, 26, 27, 28, 29}));
+  EXPECT_NE(player->text("scenario.note"), "");
+  player.throwA(1);
+  EXPECT_EQ(player->text("player2.titre"), "-Tribunal-");
+  player.tap("next");
+  player.nextThrow(1);
+  player->wait(2s);
+  EXPECT_EQ(player->text("victoire.winP1Text"), " You lost!");
+  EXPECT_EQ(player.sp(feat07), 1);
+  EXPECT_FALSE(player->shown("rand"));
+}
+
+}  // namespace
+}  // namespace dovrel
