@@ -40,7 +40,7 @@ void Profile::fnSexe() {
   sound.fnClick();
   screens.sexe.root.show();
   screens.sexe.player1.setText(progress.playerName());
-  highlightForm(progress.sp[playerForm]);
+  if (progress.wording()) highlightForm(progress.sp[playerForm]);
 }
 
 void Profile::chooseForm(int form) {

@@ -76,8 +76,11 @@ void TrophyRoom::fnHF(int trophy) {
   zoom.titreTxt.setText(nameOf(entry, texts));
   zoom.texte.setText(howToEarn(entry, texts));
   const auto counter = progressCounter(entry);
-  zoom.progresTxt.setText(
-      counter ? texts.phrase("trophy.progress", {std::to_string(progress.sp[*counter])}) : "");
+  const std::string count = counter ? std::to_string(progress.sp[*counter]) : "";
+  for (const Language language : kLanguages) {
+    hfUI.hfZoom.variants[indexOf(language)].progresTxt.setText(
+        counter ? texts.tableOf(language).phrase("trophy.progress", {count}) : "");
+  }
 }
 
 }  // namespace dovrel

@@ -42,6 +42,7 @@ void Shop::wirePages() {
 
 void Shop::fnBoutique() {
   if (situation.offVar) return log("offline");
+  fnNotGotoShop();
   replace(screens.gameMode.root, screens.shop.boutique.root);
   fnAlreadyOwned();
 }
@@ -60,10 +61,7 @@ void Shop::showCampaignPage(int page) {
   texts.fnLangue();
 }
 
-void Shop::fnGotoShop() {
-  fnNotGotoShop();
-  if (situation.online()) fnBoutique();
-}
+void Shop::fnGotoShop() { situation.online() ? fnBoutique() : fnNotGotoShop(); }
 
 void Shop::fnNotGotoShop() {
   for (const Question* prompt : prompts_) prompt->root.hide();

@@ -10,16 +10,16 @@ Canvas Stage::paint() const {
   return canvas;
 }
 
-void Stage::press(Point point) {
+void Stage::press(Point point, bool doubled) {
   if (pressed_) pressed_->pressed_ = false;
-  pressed_ = root_.hitTest(point);
+  Element* hit = root_.hitTest(point);
+  pressed_ = doubled && hit != pressed_ ? nullptr : hit;
   if (pressed_) pressed_->pressed_ = true;
 }
 
 void Stage::release(Point point) {
-  Element* target = std::exchange(pressed_, nullptr);
-  if (!target) return;
-  target->pressed_ = false;
+  Element* target = pressed_;
+  if (!target || !std::exchange(target->pressed_, false)) return;
   if (root_.hitTest(point) != target) return;
   while (target && !target->onTap_) target = target->parent_;
   if (target) target->onTap_();

@@ -13,8 +13,9 @@ class Stage {
   /// The picture as it stands now.
   Canvas paint() const;
 
-  /// A press and a release on the same element make a tap.
-  void press(Point point);
+  /// A press and a release on the same element make a tap. The second press of a double click
+  /// counts only on the element of the first, not on a button that has just taken its place.
+  void press(Point point, bool doubled = false);
   void release(Point point);
   /// Whether the element is visible and nothing that takes taps lies over its centre.
   bool isReachable(const Element& element);
@@ -31,7 +32,7 @@ class Stage {
 
   Scheduler scheduler_;
   Element root_{scheduler_, nullptr, {}, kStage, {}};
-  Element* pressed_ = nullptr;
+  Element* pressed_ = nullptr;  ///< The element of the last press, even after its release.
 };
 
 }  // namespace dovrel

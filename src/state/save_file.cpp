@@ -104,6 +104,7 @@ SaveFile::SaveFile(Progress& progress, Storage& storage, Log log)
     : progress_(progress), storage_(storage), log_(std::move(log)) {}
 
 void SaveFile::readObject() {
+  if (unsaved_) return;
   const auto record = load(storage_, log_);
   if (!record) return;
   for (const Run& run : kRuns) {
@@ -133,7 +134,7 @@ void SaveFile::writeObject() {
       object.add(memberName(member), old->numbers[member]);
     }
   }
-  storage_.write(kFileName, std::move(object).finish());
+  unsaved_ = !storage_.write(kFileName, std::move(object).finish());
 }
 
 bool SaveFile::readOldObject() {

@@ -13,7 +13,7 @@ class SaveFile {
   SaveFile(Progress& progress, Storage& storage, Log log);
 
   /// Puts the stored settings and names back, and marks the free shop items owned.
-  /// Without a record it changes nothing.
+  /// It changes nothing without a record, or when the last write failed and left a stale one.
   void readObject();
 
   /// Replaces the whole record. The counters of an older record go along until
@@ -31,6 +31,7 @@ class SaveFile {
   Progress& progress_;
   Storage& storage_;
   Log log_;
+  bool unsaved_ = false;
   bool oldCountersUploaded_ = false;
 };
 

@@ -2,13 +2,16 @@
 
 namespace dovrel {
 
-const TextTable* Texts::table() {
+const TextTable& Texts::tableOf(Language language) {
   constexpr std::array kFiles = {"texts/fr.xml", "texts/en.xml", "texts/es.xml", "texts/ca.xml"};
+  auto& table = tables_[indexOf(language)];
+  if (!table) table.emplace(assets.read(kFiles[indexOf(language)]), screens.kit.stage);
+  return *table;
+}
+
+const TextTable* Texts::table() {
   const auto language = progress.language();
-  if (!language) return nullptr;
-  auto& table = tables_[indexOf(*language)];
-  if (!table) table.emplace(assets.read(kFiles[indexOf(*language)]), screens.kit.stage);
-  return &*table;
+  return language ? &tableOf(*language) : nullptr;
 }
 
 void Texts::fnLangue() {

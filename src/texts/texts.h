@@ -33,8 +33,11 @@ class Texts : TextsNeeds {
   /// Empty with no language.
   std::string phrase(std::string_view id, TextTable::Values values = {});
 
+  /// A language's table, read when it is first needed.
+  const TextTable& tableOf(Language language);
+
  private:
-  /// The language's table, read when it is first needed; null with no language.
+  /// Null with no language.
   const TextTable* table();
   void writeArena(const Arena& arena, ActiveBoard board);
   void writeBoss(const BossTexts& fields, const BossEntry& boss, ActiveBoard board);

@@ -129,7 +129,7 @@ TEST_F(LocalGamesTest, RanksTheBestScoresAndAddsThePlayersOwn) {
   EXPECT_THAT(shown.front(), FieldsAre(1, 101, "ay", "ay"));
 }
 
-TEST_F(LocalGamesTest, ALockedStoreFailsWritesButNotReads) {
+TEST_F(LocalGamesTest, ALockedStoreFailsWritesAndMakesThemUpLater) {
   signIn();
   Database other(file, 0ms);
   other.run("BEGIN IMMEDIATE");
@@ -138,7 +138,7 @@ TEST_F(LocalGamesTest, ALockedStoreFailsWritesButNotReads) {
   settle();
   other.run("COMMIT");
   games->submitScore(4, note("free"));
-  EXPECT_EQ(scores().at(0).score, 4);
+  EXPECT_EQ(scores().at(0).score, 5);
   EXPECT_THAT(answers, ElementsAre("locked: database is locked", "free"));
 }
 
@@ -155,6 +155,8 @@ TEST_F(LocalGamesTest, ABatchThatCannotBeStoredFailsWhole) {
     settle();
   }
   EXPECT_THAT(answers, ElementsAre(HasSubstr("score: "), HasSubstr("list: "), HasSubstr("in: ")));
+  const auto first = std::exchange(games, open());
+  signIn();
   EXPECT_EQ(achievements()[0].steps, 0);
   EXPECT_THAT(scores(), ElementsAre());
 }

@@ -48,6 +48,19 @@ TEST(Stage, ATapGoesToTheTopmostElementAndUpToItsParent) {
   EXPECT_EQ(taps, "ppou");
 }
 
+TEST(Stage, ADoubleClickDoesNotFallOnTheButtonThatTookThePlace) {
+  Stage stage;
+  int passes = 0;
+  stage.root().add("pass", kStage).onTap([&] { ++passes; });
+  Element& thrower = stage.root().add("throw", kStage);
+  thrower.onTap([&] { thrower.hide(); });
+  for (const auto& [doubled, expected] : {std::pair{false, 0}, {true, 0}, {false, 1}, {true, 2}}) {
+    stage.press({1, 1}, doubled);
+    stage.release({1, 1});
+    EXPECT_EQ(passes, expected);
+  }
+}
+
 TEST(Stage, AClipThatIsStartedAgainEndsOnlyOnce) {
   Stage stage;
   Element& clip = stage.root().add("clip");

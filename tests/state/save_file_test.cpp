@@ -118,6 +118,15 @@ TEST_F(SaveFileTest, AMissingOrDamagedRecordChangesNothing) {
   EXPECT_EQ(progress.nom1, "Joueur 1");
 }
 
+TEST_F(SaveFileTest, ASettingThatCannotBeWrittenStillHoldsForTheRun) {
+  save->writeObject();
+  storage.writable = false;
+  progress.sp[uiLanguage] = 1;
+  save->writeObject();
+  save->readObject();
+  EXPECT_EQ(progress.sp[uiLanguage], 1);
+}
+
 TEST_F(SaveFileTest, OldCountersLastUntilTheyAreForgotten) {
   store({{"value", 30}, {"value8", 4}, {"value124", 9}});
   save->readObject();

@@ -15,11 +15,12 @@ class MemoryStorage : public Storage {
   }
 
   bool write(std::string_view name, std::string_view bytes) override {
-    files[std::string(name)] = bytes;
-    return true;
+    if (writable) files[std::string(name)] = bytes;
+    return writable;
   }
 
   std::map<std::string, std::string> files;
+  bool writable = true;
 };
 
 }  // namespace dovrel

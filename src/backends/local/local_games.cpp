@@ -30,13 +30,17 @@ LocalGames::LocalGames(std::filesystem::path file, std::vector<AchievementDefini
       account_(std::move(account)) {}
 
 LocalGames::~LocalGames() {
+  if (queue_.empty()) queue_.swap(owed_);
   commit();
   scheduler_.drop(this);
 }
 
 template <class T>
 void LocalGames::ask(Kind kind, Answer<T> answer, std::function<void(T& result)> work) {
-  if (queue_.empty()) scheduler_.afterDelay(0ms, std::bind_front(&LocalGames::commit, this), this);
+  if (queue_.empty()) {
+    queue_.swap(owed_);
+    scheduler_.afterDelay(0ms, std::bind_front(&LocalGames::commit, this), this);
+  }
   const auto result = std::make_shared<T>();
   Request request{kind, [result, work = std::move(work)] { work(*result); }};
   if (answer) {
@@ -67,7 +71,11 @@ void LocalGames::commit() {
   } catch (const std::runtime_error& error) {
     store_.reset();
     log_("games service: cannot use " + file_.string() + ": " + error.what());
-    for (Request& request : batch) request.failure = error.what();
+    for (Request& request : batch) {
+      if (request.kind == Kind::Write && !request.failure)
+        owed_.push_back({Kind::Write, request.work});
+      request.failure = error.what();
+    }
   }
 
   for (Request& request : batch) {

@@ -68,6 +68,7 @@ class LocalGames : public GamesService {
 
   std::optional<GamesStore> store_;
   std::vector<Request> queue_;
+  std::vector<Request> owed_;  ///< Writes that the store could not take. They lead the next batch.
   bool signedIn_ = false;
 };
 

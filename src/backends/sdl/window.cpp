@@ -31,6 +31,8 @@ Window::Video::Video() {
   // Left to itself, SDL would settle for a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 #endif
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "250");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "8");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -94,7 +96,8 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
       if (TextField* input = stage.activeInput()) input->type(event.text.text);
       return;
     case SDL_MOUSEBUTTONDOWN:
-      if (mouse.button == SDL_BUTTON_LEFT) stage.press(toStage(mouse.x, mouse.y));
+      if (mouse.button == SDL_BUTTON_LEFT)
+        stage.press(toStage(mouse.x, mouse.y), mouse.clicks == 2);
       if (mouse.button == SDL_BUTTON_X1) stage.onBackKey();
       return;
     case SDL_MOUSEBUTTONUP:
