@@ -7,7 +7,8 @@ namespace dovrel {
 /// The brilliant scene behind the menu, or the same scene by night, behind everything else.
 enum class Hour : std::uint8_t { Sunset, Night };
 
-/// Fills the stage. Skin 2 is Roman; any other number is the Egyptian skin 1.
+/// Fills the stage, and sets the skin of the canvas. Skin 2 is Roman; any other number is the
+/// Egyptian skin 1.
 void drawBackdrop(Canvas& canvas, int skin, Hour hour);
 
 /// What stands over the game's name: the winged sun, or the laurel (best 6 wide to 1 high).

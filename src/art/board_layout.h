@@ -27,6 +27,13 @@ constexpr Rect holeArea(Side side, int hole) {
 }
 
 inline constexpr Rect kStartHoleArea{192, 304, 84, 96};
+
+/// Where a pawn stands on a square, and on a hole; hole 0 is the start hole.
+constexpr Rect pawnOnSquare(int square) { return squareArea(square).inset(14, 6); }
+constexpr Rect pawnOnHole(Side side, int hole) {
+  return Rect::around((hole == 0 ? kStartHoleArea : holeArea(side, hole)).centre(), 56, 68);
+}
+
 /// The panel that counts the bonuses of Talvik.
 inline constexpr Rect kBonusArea{66, 276, 120, 152};
 

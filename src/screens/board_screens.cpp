@@ -13,13 +13,13 @@ namespace {
 constexpr Rect kGiveUp{40, 594, 170, 72};
 constexpr Rect kSacrifice{856, 594, 134, 72};
 
-constexpr Rect pawnOnSquare(int square) { return squareArea(square).inset(14, 6); }
-
-Painter ground(void (*drawBoard)(Canvas&, int)) {
-  return [=](Canvas& canvas, const Element& self) {
-    drawBackdrop(canvas, canvas.skin, Hour::Night);
+Element& addGround(Kit& kit, std::string name, const Element& skin,
+                   void (*drawBoard)(Canvas&, int)) {
+  const auto paint = [&skin, drawBoard](Canvas& canvas, const Element& self) {
+    drawBackdrop(canvas, skin.frame(), Hour::Night);
     drawBoard(canvas, self.frame());
   };
+  return kit.stage.add(std::move(name), kStage, paint).opaque().hidden();
 }
 
 Painter pawn(Side side) {
@@ -105,9 +105,9 @@ PawnHolder addPlace(Element& parent, std::string name, Rect area, Rect pawnArea)
 }  // namespace
 
 Grounds::Grounds(Kit& kit)
-    : plateauFond(kit.stage.add("plateauFond", kStage, ground(drawDovrelBoard)).opaque().hidden()),
-      plateauFond2(
-          kit.stage.add("plateauFond2", kStage, ground(drawTalvikBoard)).opaque().hidden()),
+    : tableFond(*kit.changeUI_array.emplace_back(&kit.stage.add("tableFond"))),
+      plateauFond(addGround(kit, "plateauFond", tableFond, drawDovrelBoard)),
+      plateauFond2(addGround(kit, "plateauFond2", tableFond, drawTalvikBoard)),
       caseNum(kit.stage.add("caseNum", kBoardArea,
                             [this](Canvas& canvas, const Element&) {
                               if (plateauFond.isShown())
@@ -145,13 +145,13 @@ DovrelScreen::DovrelScreen(Kit& kit)
 TalvikScreen::TalvikScreen(Kit& kit)
     : s_tiles2(kit.stage.add("s_tiles2", kBoardArea).hidden()),
       retour(addGiveUp(s_tiles2)),
-      case0(addPlace(s_tiles2, "case0", kStartHoleArea, kStartHoleArea.inset(10))),
+      case0(addPlace(s_tiles2, "case0", kStartHoleArea, pawnOnHole(Side::Player1, 0))),
       stakeTxt(addBonusCount(kit, s_tiles2)) {
   for (const Side side : kSides) {
     for (int number = 1; number <= 29; ++number) {
-      const Rect area = holeArea(side, number);
       const std::string name = numbered("case", static_cast<int>(side)) + holeLetters(number);
-      s_tiles_array2.push_back(addPlace(s_tiles2, name, area, area.inset(8)));
+      s_tiles_array2.push_back(
+          addPlace(s_tiles2, name, holeArea(side, number), pawnOnHole(side, number)));
     }
   }
 }

@@ -27,6 +27,7 @@ struct PawnHolder {
 struct Grounds {
   explicit Grounds(Kit& kit);
 
+  Element& tableFond;  ///< Draws nothing: its frame is the skin of the scene behind either board.
   Element& plateauFond;
   Element& plateauFond2;
   Element& caseNum;

@@ -30,7 +30,7 @@ Element& addChoice(Element& parent, std::string name, Rect area, char32_t sign) 
 constexpr Rect choiceLabel(Rect area) { return area.band(area.h - 50, 40).inset(12, 0); }
 
 TextField& addNameField(Element& parent, std::string name, Rect area) {
-  parent.draw(area, showing([](Canvas& canvas, Rect place) { drawWell(canvas, place); }));
+  parent.draw(area, well());
   return parent.addText(std::move(name), area.inset(16, 8), julian30C).editable(kNameLength);
 }
 
@@ -113,6 +113,9 @@ ProfileDialog::ProfileDialog(Kit& kit)
   root.addText("sexeFTxt", choiceLabel(kForms[1]), julian25C);
   kit.caption(root, choiceLabel(kForms[2]), julian25C, "profile.other", "sexeATxt");
 
+  root.draw(sexeAutre.bounds().inset(130, 30), [this](Canvas& canvas, const Element& self) {
+    if (!sexeAutre.isShown()) drawCrest(canvas, self.bounds(), canvas.skin);
+  });
   sexeAutre.addText("autreConsignesTxt", {290, 428, 700, 40}, julian20C.light());
   for (int index = 0; const std::string letter : {"M", "F", "N"}) {
     const Rect area = Grid{{290, 478, 700, 76}, 3, 1, 20}[index];

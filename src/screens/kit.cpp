@@ -19,10 +19,7 @@ int turnedPage(std::span<const int> pages, int page, int steps) {
 }
 
 Painter backdrop(Hour hour) {
-  return [=](Canvas& canvas, const Element& self) {
-    canvas.skin = self.frame();
-    drawBackdrop(canvas, self.frame(), hour);
-  };
+  return [=](Canvas& canvas, const Element& self) { drawBackdrop(canvas, self.frame(), hour); };
 }
 
 Element& Kit::screen(std::string name, std::string fond, Hour hour) {

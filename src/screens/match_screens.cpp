@@ -107,7 +107,12 @@ MatchScreen::MatchScreen(Kit& kit)
       secText(timer.addText("secText", kTimer.part(102, 0, 78, kTimer.h), julian25L)),
       hideNum(addControl(kit, "hideNum", {224, 594, 164, 72}, "numberCaseTxt", Tone::Plain)),
       sticks(kit),
-      des(kit.stage.add("des", kDice, pill()).hidden()),
+      des(kit.stage
+              .add("des", kDice,
+                   [this](Canvas& canvas, const Element&) {
+                     if (!dice.text().empty()) drawPanel(canvas, kDice, kDice.h / 2);
+                   })
+              .hidden()),
       dice(des.addText("dice", kDice, julian30C.scaled(1.45).in(kGold))),
       rerand(kit.stage.add("rerand", kRethrow, pill()).hidden()),
       rand(addControl(kit, "rand", kMainButton, "batonnetsTxt", Tone::Gold)),

@@ -149,6 +149,10 @@ Painter showing(Motif motif) {
   };
 }
 
+Painter well() {
+  return [](Canvas& canvas, const Element& self) { drawWell(canvas, self.bounds()); };
+}
+
 Painter pill(Tone tone) {
   return [=](Canvas& canvas, const Element& self) {
     drawPanel(canvas, self.bounds(), self.bounds().h / 2, tone, self.isPressed());

@@ -73,6 +73,7 @@ Motif lettering(std::string text, TextFormat format);
 
 /// Draws the motif in the element's bounds.
 Painter showing(Motif motif);
+Painter well();
 Painter pill(Tone tone = Tone::Plain);
 Painter card(Tone tone = Tone::Plain);
 /// A card with a motif in a part of it. On frame kLocked it is dim and bears a lock.

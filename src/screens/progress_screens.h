@@ -3,7 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "screens/look_screens.h"
+#include "screens/popup.h"
+#include "state/trophies.h"
 
 namespace dovrel {
 

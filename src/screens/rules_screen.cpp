@@ -45,9 +45,7 @@ const std::vector<Scene>& scenesOf(ActiveBoard game, int page) {
 }
 
 Rect pawnAt(ActiveBoard game, Side side, int place) {
-  if (game == ActiveBoard::Dovrel) return squareArea(place).inset(14, 6);
-  return place == 0 ? Rect::around(kStartHoleArea.centre(), 56, 68)
-                    : holeArea(side, place).inset(8);
+  return game == ActiveBoard::Dovrel ? pawnOnSquare(place) : pawnOnHole(side, place);
 }
 
 /// How far a part of a scene that runs over some of its frames has got, from 0 to 1.

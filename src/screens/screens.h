@@ -2,6 +2,7 @@
 
 #include "screens/board_screens.h"
 #include "screens/campaign_screens.h"
+#include "screens/look_screens.h"
 #include "screens/match_screens.h"
 #include "screens/menu_screens.h"
 #include "screens/progress_screens.h"

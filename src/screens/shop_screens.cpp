@@ -120,7 +120,8 @@ void ShopScreens::addBosses(Kit& kit) {
     page.addText(numbered("bossTxt", place + 1), kCards[place].band(86, 50).inset(12, 0),
                  julian15C.scaled(1.15));
   }
-  kit.caption(page, kBody.band(466, 40), julian20C.in(kGold), "shop.noArena").onPage(2);
+  Element& warning = page.draw(kBody.band(468, 38), well()).onPage(2);
+  kit.caption(warning, warning.bounds().inset(20, 2), julian20C.in(kGold), "shop.noArena");
   page.addText("infoPack", {284, 616, 652, 80}, julian20C.scaled(0.9).light());
 }
 

@@ -108,8 +108,8 @@ void Element::paint(Canvas& canvas) const {
 
 Element* Element::hitTest(Point point, const Element* wanted) {
   if (!isPresent()) return nullptr;
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    if (Element* hit = (*child)->hitTest(point, wanted)) return hit;
+  for (std::size_t above = children_.size(); above > 0; --above) {
+    if (Element* hit = children_[above - 1]->hitTest(point, wanted)) return hit;
   }
   return (solid_ || this == wanted) && bounds_.contains(point) ? this : nullptr;
 }

@@ -180,7 +180,7 @@ class Reader {
 std::vector<Member> decodeObject(std::string_view bytes) { return Reader(bytes).root(); }
 
 ObjectWriter::ObjectWriter() {
-  bytes_ += Object;
+  bytes_.push_back(Object);
   putU29(Inline | InlineTraits | Dynamic);
   putText("");  // No class.
 }
@@ -190,10 +190,10 @@ void ObjectWriter::add(std::string_view name, const Value& value) {
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
     putNumber(*number);
   } else if (const auto* text = std::get_if<std::string_view>(&value)) {
-    bytes_ += String;
+    bytes_.push_back(String);
     putText(*text);
   } else {
-    bytes_ += Null;
+    bytes_.push_back(Null);
   }
 }
 
@@ -218,10 +218,10 @@ void ObjectWriter::putText(std::string_view text) {
 
 void ObjectWriter::putNumber(std::int32_t number) {
   if (number >= -kIntegerLimit && number < kIntegerLimit) {
-    bytes_ += Integer;
+    bytes_.push_back(Integer);
     return putU29(number & (2 * kIntegerLimit - 1));
   }
-  bytes_ += Double;
+  bytes_.push_back(Double);
   const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(number));
   for (int shift = 56; shift >= 0; shift -= 8) bytes_ += static_cast<char>(bits >> shift);
 }

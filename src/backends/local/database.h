@@ -34,6 +34,7 @@ class Database {
 
   /// Runs one statement. Its text must be a constant, so that values can only get in as parameters.
   template <std::size_t N>
+  // NOLINTNEXTLINE(modernize-avoid-c-arrays): only a literal fits
   std::vector<Row> run(const char (&sql)[N], std::initializer_list<Parameter> parameters = {}) {
     return rows(prepared(sql), parameters);
   }

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -29,9 +30,9 @@ class File {
 
   std::string readAll(std::size_t limit) const {
     std::string bytes;
-    char block[4096];
-    while (const auto count = checked(::read(descriptor_, block, sizeof block))) {
-      bytes.append(block, count);
+    std::array<char, 4096> block;
+    while (const auto count = checked(::read(descriptor_, block.data(), block.size()))) {
+      bytes.append(block.data(), count);
       if (bytes.size() > limit) throw std::system_error(EFBIG, std::generic_category());
     }
     return bytes;

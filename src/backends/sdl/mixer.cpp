@@ -74,8 +74,8 @@ bool Mixer::open() {
 
 void Mixer::play(Effect effect) {
   if (!open()) return;
-  const auto& sound = effect == Effect::Click ? output_->click : output_->error;
-  Mix_PlayChannel(kAnyChannel, sound.get(), 0);
+  Mix_Chunk* sound = effect == Effect::Click ? output_->click.get() : output_->error.get();
+  Mix_PlayChannel(kAnyChannel, sound, 0);
 }
 
 void Mixer::startMusic(float volume) {
