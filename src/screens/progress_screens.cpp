@@ -55,8 +55,7 @@ std::vector<Element*> addTrophies(Kit& kit, Element& screen) {
 }
 
 ScoreRow addScoreRow(Element& screen, int number, Rect area, Color ink) {
-  screen.draw(
-      area, showing([](Canvas& canvas, Rect place) { drawWell(canvas, place, place.h / 2 - 1); }));
+  screen.draw(area, well());
   const TextFormat format = julian25L.scaled(std::min(1.0, area.h / 50));
   return {
       screen.addText(numbered("r", number), area.part(14, 0, 60, area.h),
