@@ -4,6 +4,8 @@ set -euo pipefail
 program=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_AUDIODRIVER=none
+# D-Bus, which SDL loads for a window, keeps memory to the end. The other tests look for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 log=$XDG_DATA_HOME/log
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
