@@ -22,6 +22,14 @@ Element& addGround(Kit& kit, std::string name, const Element& skin,
   return kit.stage.add(std::move(name), kStage, paint).opaque().hidden();
 }
 
+/// The numbers of whichever board is shown.
+Painter numbers(const Element& dovrel, const Element& talvik) {
+  return [&](Canvas& canvas, const Element&) {
+    if (dovrel.isShown()) drawSquareNumbers(canvas, dovrel.frame());
+    if (talvik.isShown()) drawHoleNumbers(canvas, talvik.frame());
+  };
+}
+
 Painter pawn(Side side) {
   return [=](Canvas& canvas, const Element& self) {
     drawPawn(canvas, self.bounds(), self.frame(), side);
@@ -108,13 +116,7 @@ Grounds::Grounds(Kit& kit)
     : tableFond(*kit.changeUI_array.emplace_back(&kit.stage.add("tableFond"))),
       plateauFond(addGround(kit, "plateauFond", tableFond, drawDovrelBoard)),
       plateauFond2(addGround(kit, "plateauFond2", tableFond, drawTalvikBoard)),
-      caseNum(kit.stage.add("caseNum", kBoardArea,
-                            [this](Canvas& canvas, const Element&) {
-                              if (plateauFond.isShown())
-                                drawSquareNumbers(canvas, plateauFond.frame());
-                              if (plateauFond2.isShown())
-                                drawHoleNumbers(canvas, plateauFond2.frame());
-                            })),
+      caseNum(kit.stage.add("caseNum", kBoardArea, numbers(plateauFond, plateauFond2))),
       mode(kit.stage.add("mode")) {
   const auto addWater = [&](std::string name, Rect area) {
     const Motif water = [](Canvas& canvas, Rect place) { canvas.wash(place, 0x2F7FB8, 0.6); };

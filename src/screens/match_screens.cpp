@@ -12,6 +12,7 @@ constexpr Rect kSticks{430, 570, 192, 124};
 constexpr Rect kDice{638, 588, 84, 84};
 constexpr Rect kRethrow{732, 594, 114, 72};
 constexpr Rect kMainButton{1000, 588, 240, 84};
+constexpr Rect kReward{480, 100, 320, 56};
 constexpr Rect kBanner{330, 20, 620, 124};
 
 constexpr Rect plateArea(Side side) { return {side == Side::Player1 ? 30.0 : 690.0, 28, 440, 104}; }
@@ -45,6 +46,33 @@ Element& addControl(Kit& kit, std::string name, Rect area, std::string label, To
   button.addText(std::move(label), area.inset(18, 8),
                  tone == Tone::Gold ? julian20C.scaled(1.15).in(kInk) : julian20C);
   return button;
+}
+
+/// The value of the throw, on a disc that is only there while it has a value to show.
+TextField& addDice(Element& des) {
+  Element& disc = des.add("disc", kDice);
+  TextField& dice = des.addText("dice", kDice, julian30C.scaled(1.45).in(kGold));
+  disc.draw(kDice, [&dice](Canvas& canvas, const Element& self) {
+    if (!dice.text().empty()) pill()(canvas, self);
+  });
+  return dice;
+}
+
+void drawNotice(Canvas& canvas, const Element& self) {
+  drawPlate(canvas, self.bounds(), self.bounds().h / 2 - 1, 0x9C3320, kIvory);
+}
+
+void drawHalo(Canvas& canvas, const Element& self) {
+  canvas.picture("kit/ring", self.bounds(), {{"radius", 46.0}, {"ink", kTurquoise}});
+}
+
+void drawReward(Canvas& canvas, const Element& self) {
+  pill()(canvas, self);
+  drawIcon(canvas, "amulet", kReward.part(30, 10, 24, 36));
+}
+
+void drawBannerIcon(Canvas& canvas, const Element& self) {
+  drawPowerIcon(canvas, self.bounds(), static_cast<PowerIcon>(self.frame()));
 }
 
 void drawBanner(Canvas& canvas, const Element& self) {
@@ -107,54 +135,33 @@ MatchScreen::MatchScreen(Kit& kit)
       secText(timer.addText("secText", kTimer.part(102, 0, 78, kTimer.h), julian25L)),
       hideNum(addControl(kit, "hideNum", {224, 594, 164, 72}, "numberCaseTxt", Tone::Plain)),
       sticks(kit),
-      des(kit.stage
-              .add("des", kDice,
-                   [this](Canvas& canvas, const Element&) {
-                     if (!dice.text().empty()) drawPanel(canvas, kDice, kDice.h / 2);
-                   })
-              .hidden()),
-      dice(des.addText("dice", kDice, julian30C.scaled(1.45).in(kGold))),
+      des(kit.stage.add("des", kDice).hidden()),
+      dice(addDice(des)),
       rerand(kit.stage.add("rerand", kRethrow, pill()).hidden()),
       rand(addControl(kit, "rand", kMainButton, "batonnetsTxt", Tone::Gold)),
       next(addControl(kit, "next", kMainButton, "nextTxt", Tone::Gold)),
-      cantMove(kit.stage
-                   .add("cantMove", {410, 524, 460, 44},
-                        [](Canvas& canvas, const Element& self) {
-                          drawPlate(canvas, self.bounds(), 21, 0x9C3320, kIvory);
-                        })
-                   .hidden()) {
+      cantMove(kit.stage.add("cantMove", {410, 524, 460, 44}, drawNotice).hidden()) {
   plates.player1.root.draw({}, [this](Canvas& canvas, const Element&) {
     if (!piratesTxt.text().empty()) drawIcon(canvas, "amulet", {406, 46, 24, 36});
   });
   rerand.draw(kRethrow.part(16, 22, 18, 28), showing(icon("amulet")));
   rerand.draw(kRethrow.part(34, 18, 32, 36), showing(lettering("–1", julian20C)));
   rerand.draw(kRethrow.part(68, 20, 32, 32), showing(icon("redo", kIvory)));
-  next.draw(kMainButton.inset(-8), showing([](Canvas& canvas, Rect area) {
-              canvas.picture("kit/ring", area, {{"radius", 46.0}, {"ink", kTurquoise}});
-            }))
-      .onPage(kMustPass);
+  next.draw(kMainButton.inset(-8), drawHalo).onPage(kMustPass);
   kit.caption(cantMove, cantMove.bounds().inset(16, 4), julian20C, "cantMove");
 }
 
 BannerScreen::BannerScreen(Kit& kit)
     : root(kit.stage.add("hapyPower", kBanner, drawBanner).hidden()),
-      crueInt(root.add("crueInt", kBanner.part(12, 10, 104, 104),
-                       [](Canvas& canvas, const Element& self) {
-                         drawPowerIcon(canvas, self.bounds(), static_cast<PowerIcon>(self.frame()));
-                       })),
+      crueInt(root.add("crueInt", kBanner.part(12, 10, 104, 104), drawBannerIcon)),
       def(root.addText("def", kBanner.part(130, 14, 440, 40), julian25C.in(kGold))),
       attaque(root.addText("attaque", kBanner.part(130, 52, 440, 50), julian30C)) {}
 
 ResultScreen::ResultScreen(Kit& kit)
     : root(kit.screen("victoire", "victoireFond")),
       winP1Text(root.addText("winP1Text", {200, 18, 880, 80}, julian30C.scaled(1.7).in(kGold))),
-      amulette(root.add("amulette", {},
-                        [this](Canvas& canvas, const Element&) {
-                          drawPanel(canvas, {480, 100, 320, 56}, 28);
-                          drawIcon(canvas, "amulet", amW.bounds().part(-34, 6, 24, 36));
-                        })
-                   .hidden()),
-      amW(root.addText("amW", {544, 104, 226, 48}, julian30C)) {
+      amulette(root.add("amulette", kReward, drawReward).hidden()),
+      amW(root.addText("amW", kReward.part(64, 4, 226, 48), julian30C)) {
   constexpr Grid kLarge{{40, 172, 1200, 268}, 6, 3, 12};
   constexpr Grid kSmall{{60, 492, 1160, 102}, 6, 3, 0};
   root.draw({40, 456, 1200, 148}, card(Tone::Dim));
