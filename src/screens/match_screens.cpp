@@ -25,7 +25,7 @@ Painter plate(Side side) {
   return [=](Canvas& canvas, const Element& self) {
     const bool toPlay = self.frame() == static_cast<int>(side);
     const Rect area = self.bounds();
-    if (toPlay) canvas.picture("kit/ring", area.inset(-6), {{"radius", 54.0}, {"ink", kGold}});
+    if (toPlay) drawRing(canvas, area.inset(-6), 54, kGold);
     drawPanel(canvas, area, area.h / 2, toPlay ? Tone::Plain : Tone::Dim);
   };
 }
@@ -63,7 +63,7 @@ void drawNotice(Canvas& canvas, const Element& self) {
 }
 
 void drawHalo(Canvas& canvas, const Element& self) {
-  canvas.picture("kit/ring", self.bounds(), {{"radius", 46.0}, {"ink", kTurquoise}});
+  drawRing(canvas, self.bounds(), 46, kTurquoise);
 }
 
 void drawReward(Canvas& canvas, const Element& self) {

@@ -20,6 +20,9 @@ constexpr Stone kPorphyry{0x5F2239, 0x34101F, kGold};
 constexpr Stone kGoldLeaf{0xFBE29C, 0xC8952F, 0x7A5410};
 constexpr Color kDullEdge = 0x737C99;
 
+/// How far from its side a rounded shape has become straight.
+constexpr double endOf(double radius) { return radius + 16; }
+
 Stone stoneOf(const Canvas& canvas, Tone tone) {
   const Stone skin = canvas.skin == 2 ? kPorphyry : kLapisStone;
   if (tone == Tone::Gold) return kGoldLeaf;
@@ -41,18 +44,19 @@ void drawPanel(Canvas& canvas, Rect area, double radius, Tone tone, bool pressed
     std::swap(top, bottom);
     edge = kIvory;
   }
-  canvas.picture("kit/panel", area.part(-2, -2, area.w + 4, area.h + 8),
-                 {{"radius", radius},
-                  {"top", top},
-                  {"middle", mix(top, bottom, 0.5)},
-                  {"bottom", bottom},
-                  {"edge", edge},
-                  {"line", pressed ? 4.0 : 2.0},
-                  {"inlay", tone == Tone::Gold ? kWhite : edge}});
+  canvas.stretched("kit/panel", area.part(-2, -2, area.w + 4, area.h + 8), endOf(radius),
+                   {{"radius", radius},
+                    {"top", top},
+                    {"middle", mix(top, bottom, 0.5)},
+                    {"bottom", bottom},
+                    {"edge", edge},
+                    {"line", pressed ? 4.0 : 2.0},
+                    {"inlay", tone == Tone::Gold ? kWhite : edge}});
 }
 
 void drawPlate(Canvas& canvas, Rect area, double radius, Color face, Color edge) {
-  canvas.picture("kit/plate", area, {{"radius", radius}, {"face", face}, {"edge", edge}});
+  canvas.stretched("kit/plate", area, endOf(radius),
+                   {{"radius", radius}, {"face", face}, {"edge", edge}});
 }
 
 void drawPlinth(Canvas& canvas, Rect area, double radius) {
@@ -64,8 +68,12 @@ void drawWell(Canvas& canvas, Rect area, double radius) {
   drawPlate(canvas, area, radius, mix(stone.bottom, kBlack, 0.3), mix(stone.top, kGold, 0.3));
 }
 
+void drawRing(Canvas& canvas, Rect area, double radius, Color ink) {
+  canvas.stretched("kit/ring", area, endOf(radius), {{"radius", radius}, {"ink", ink}});
+}
+
 void drawChosen(Canvas& canvas, Rect area) {
-  canvas.picture("kit/ring", area.inset(-6), {{"radius", kCardRadius + 2}, {"ink", kTurquoise}});
+  drawRing(canvas, area.inset(-6), kCardRadius + 2, kTurquoise);
   drawOwned(canvas, area);
 }
 

@@ -36,7 +36,9 @@ void drawPlate(Canvas& canvas, Rect area, double radius, Color face, Color edge)
 void drawPlinth(Canvas& canvas, Rect area, double radius);
 /// A flat, dark field sunk into a panel.
 void drawWell(Canvas& canvas, Rect area, double radius = kCardRadius);
-/// The glow around what is chosen.
+/// A glowing outline, just inside the area.
+void drawRing(Canvas& canvas, Rect area, double radius, Color ink);
+/// The glow and the tick on what is chosen.
 void drawChosen(Canvas& canvas, Rect area);
 /// One of assets/art/kit.
 void drawIcon(Canvas& canvas, const std::string& icon, Rect area, Color ink = kGold);

@@ -11,6 +11,12 @@ void Canvas::picture(std::string_view art, Rect area, Palette palette) {
   marks_.push_back({area, 1, Mark::Picture{std::string(art), std::move(palette)}});
 }
 
+void Canvas::stretched(std::string_view art, Rect area, double end, Palette palette) {
+  picture(art, area.part(0, 0, std::min(area.w, 2 * end), area.h), std::move(palette));
+  marks_.back().area = area;
+  std::get<Mark::Picture>(marks_.back().shape).stretched = true;
+}
+
 void Canvas::glyph(char32_t sign, Rect area, Color color) {
   marks_.push_back({area, 1, Mark::Glyph{sign, color}});
 }

@@ -60,6 +60,7 @@ struct Mark {
   struct Picture {
     std::string art;
     Palette palette;
+    bool stretched = false;
     bool operator==(const Picture&) const = default;
   };
   struct Glyph {
@@ -93,6 +94,10 @@ class Canvas {
   /// In the file, `{name}` stands for an entry of the palette, and `{w}` and `{h}` for the size of
   /// the area; a number may be adjusted, as in `{w-4}` or `{h/2}`.
   void picture(std::string_view art, Rect area, Palette palette = {});
+
+  /// A picture that is the same all along its middle, such as a panel. Only its two ends, each
+  /// `end` wide, are rasterised, which is far cheaper; what lies between them is repeated.
+  void stretched(std::string_view art, Rect area, double end, Palette palette);
 
   /// A hieroglyph, as large as fits, centred on its ink.
   void glyph(char32_t sign, Rect area, Color color);

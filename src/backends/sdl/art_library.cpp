@@ -38,6 +38,19 @@ std::string filledIn(std::string_view source, const Mark::Picture& picture) {
   return svg += source;
 }
 
+/// The picture with its middle column repeated until it is `width` wide.
+Surface widened(const SDL_Surface& narrow, int width) {
+  Surface wide = makeSurface(width, narrow.h);
+  const int half = narrow.w / 2;
+  for (int y = 0; y < narrow.h; ++y) {
+    const Uint32* from = rowOf(narrow, y);
+    Uint32* to = std::copy_n(from, half, rowOf(*wide, y));
+    to = std::fill_n(to, width - narrow.w, from[half]);
+    std::copy(from + half, from + narrow.w, to);
+  }
+  return wide;
+}
+
 }  // namespace
 
 std::string toSvg(const Fill& fill) {
@@ -59,8 +72,9 @@ Surface ArtLibrary::rasterise(const Mark::Picture& picture, int width, int heigh
   const Handle<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
   const Surface drawn(orThrow(IMG_LoadSizedSVG_RW(stream.get(), width, height), picture.art));
-  return Surface(
+  Surface made(
       orThrow(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0), picture.art));
+  return picture.stretched && made->w < width ? widened(*made, width) : std::move(made);
 }
 
 }  // namespace dovrel

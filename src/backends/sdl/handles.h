@@ -30,6 +30,11 @@ T* orThrow(T* made, const std::string& what) {
   return made;
 }
 
+/// A row of a surface whose pixels have 32 bits.
+inline Uint32* rowOf(const SDL_Surface& surface, int y) {
+  return static_cast<Uint32*>(surface.pixels) + y * surface.pitch / 4;
+}
+
 /// A clear surface.
 inline Surface makeSurface(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
   return Surface(

@@ -46,7 +46,7 @@ void wash(SDL_Surface& target, SDL_Rect place, Color color, double alpha) {
   const Uint32 even = (pixel & kEven) * share;
   const Uint32 odd = (pixel >> 8 & kEven) * share;
   for (int y = place.y; y < place.y + place.h; ++y) {
-    Uint32* row = static_cast<Uint32*>(target.pixels) + y * target.pitch / 4 + place.x;
+    Uint32* row = rowOf(target, y) + place.x;
     std::transform(row, row + place.w, row, [=](Uint32 under) {
       return (((under & kEven) * (256 - share) + even) >> 8 & kEven) |
              (((under >> 8 & kEven) * (256 - share) + odd) & ~kEven);

@@ -75,7 +75,7 @@ SDL_Color toSdl(Color color) {
 SDL_Rect inkOf(const SDL_Surface& surface) {
   SDL_Rect ink{};
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
+    const Uint32* row = rowOf(surface, y);
     for (int x = 0; x < surface.w; ++x) {
       const SDL_Rect pixel{x, y, 1, 1};
       if (row[x] >> 24 != 0) SDL_UnionRect(&ink, &pixel, &ink);
