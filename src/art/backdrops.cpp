@@ -9,8 +9,6 @@
 namespace dovrel {
 namespace {
 
-constexpr int kRomanSkin = 2;
-
 /// The colours of a scene at one hour.
 struct Light {
   Color zenith, high, middle, low, horizon;  // the sky, downwards

@@ -4,6 +4,8 @@
 
 namespace dovrel {
 
+inline constexpr int kRomanSkin = 2;
+
 /// The brilliant scene behind the menu, or the same scene by night, behind everything else.
 enum class Hour : std::uint8_t { Sunset, Night };
 

@@ -51,14 +51,11 @@ void DovrelGame::tryMove(Square square) {
   if (move.kind == Move::Kind::Refused) turn.refuseMove();
   if (!move.happens()) return;
 
-  if (move == kLastCapture && turn.mode() != Mode::TwoPersons) {
-    pawns.play(move, &DovrelScreen::kPlainMove);
-    endTurn(move);
-    turn.setSideToPlay(Side::Player2);
-  } else {
-    pawns.play(move);
-    endTurn(move);
-  }
+  // Against the computer this capture shows as a plain move, and the plates change at once.
+  const bool handsOver = move == kLastCapture && turn.mode() != Mode::TwoPersons;
+  pawns.play(move, handsOver ? &DovrelScreen::kPlainMove : nullptr);
+  endTurn(move);
+  if (handsOver) turn.setSideToPlay(Side::Player2);
 }
 
 void DovrelGame::endTurn(Move move) {

@@ -14,16 +14,10 @@ std::string nameOf(TrophyEntry trophy, Texts& texts) {
 }  // namespace
 
 std::string howToEarn(TrophyEntry trophy, Texts& texts) {
-  switch (trophy.kind) {
-    case TrophyKind::Tier:
-      return texts.phrase("tier.how", {std::to_string(victoryTiers[trophy.number])});
-    case TrophyKind::Feat: return texts.phrase(numbered("feat.how.", trophy.number));
-    case TrophyKind::TenWins: return texts.phrase("wins.how", {std::to_string(kWinsForSilver)});
-    case TrophyKind::TwentyFiveWins:
-      return texts.phrase("wins.how", {std::to_string(kWinsForGold)});
-    case TrophyKind::Set: break;
-  }
-  return texts.phrase(numbered("set.how.", trophy.number));
+  if (trophy.kind == TrophyKind::Feat) return texts.phrase(numbered("feat.how.", trophy.number));
+  if (trophy.kind == TrophyKind::Set) return texts.phrase(numbered("set.how.", trophy.number));
+  return texts.phrase(countsBossWins(trophy) ? "wins.how" : "tier.how",
+                      {std::to_string(winsNeeded(trophy))});
 }
 
 TrophyRoom::TrophyRoom(TrophyRoomNeeds needs) : TrophyRoomNeeds(needs) {

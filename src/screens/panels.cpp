@@ -24,7 +24,7 @@ constexpr Color kDullEdge = 0x737C99;
 constexpr double endOf(double radius) { return radius + 16; }
 
 Stone stoneOf(const Canvas& canvas, Tone tone) {
-  const Stone skin = canvas.skin == 2 ? kPorphyry : kLapisStone;
+  const Stone skin = canvas.skin == kRomanSkin ? kPorphyry : kLapisStone;
   if (tone == Tone::Gold) return kGoldLeaf;
   if (tone == Tone::Plain) return skin;
   return {mix(skin.top, 0x1C1E28, 0.55), mix(skin.bottom, 0x12141C, 0.55), kDullEdge};

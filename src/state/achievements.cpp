@@ -46,7 +46,7 @@ std::vector<Carrier> carriers() {
     const TrophyEntry trophy = trophyEntry(index);
     const auto counter = progressCounter(trophy);
     if (!counter) continue;
-    const int wins = trophy.kind == TrophyKind::TenWins ? kWinsForSilver : kWinsForGold;
+    const int wins = winsNeeded(trophy);
     const bool tier = trophy.kind == TrophyKind::Tier;
     const auto flag = trophyFlag(trophy);
     all.push_back({{tier ? tierAchievement(trophy.number) : winsAchievement(*counter, wins),
@@ -55,7 +55,7 @@ std::vector<Carrier> carriers() {
                    flag.value_or(0)});
   }
   for (int item = 0; item < kShopItemCount; ++item) {
-    if (item == ownsBoss1 || item == ownsLangEng || item == ownsLangFra) continue;
+    if (isFree(item)) continue;
     all.push_back({{itemAchievement(item), "Item " + std::to_string(item), "Bought in the shop"},
                    &Progress::sp2,
                    item});

@@ -5,19 +5,21 @@
 namespace dovrel {
 namespace {
 
+/// The items after those of the row before, up to `last`.
 struct PriceRange {
-  int first;
   int lastSold;
   int last;
   int price;
 };
 
-constexpr std::array<PriceRange, 6> kPrices = {{{ownsBoss1, 35, 35, kBossPrice},
-                                                {ownsLangEng, ownsLangCat, 47, 1000},
-                                                {ownsPack1, 57, 62, 375},
-                                                {ownsSticks2, ownsSticks2, 67, 250},
-                                                {ownsInterface2, ownsInterface2, 72, 375},
-                                                {ownsNoAds, ownsNoAds, ownsNoAds, 1500}}};
+constexpr std::array<PriceRange, 6> kPrices = {{
+    {35, 35, kBossPrice},       // opponents
+    {ownsLangCat, 47, 1000},    // languages
+    {57, 62, 375},              // packs
+    {ownsSticks2, 67, 250},     // sticks
+    {ownsInterface2, 72, 375},  // skins
+    {ownsNoAds, ownsNoAds, 1500},
+}};
 constexpr int kMigrationBonus = 2000;
 
 PriceRange rangeOf(int item) {
@@ -53,10 +55,7 @@ std::vector<LookEntry> catalogue(const std::string& prefix, int looksPerRule, in
 
 }  // namespace
 
-int priceOf(int item) {
-  const bool free = item == ownsBoss1 || item == ownsLangEng || item == ownsLangFra;
-  return free ? 0 : rangeOf(item).price;
-}
+int priceOf(int item) { return isFree(item) ? 0 : rangeOf(item).price; }
 
 bool isForSale(int item) { return item <= rangeOf(item).lastSold; }
 

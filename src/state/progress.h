@@ -56,6 +56,11 @@ enum ShopItem : std::uint8_t {
 };
 inline constexpr int kShopItemCount = 80;
 
+/// The items on the shop's shelves that everybody owns: they cost nothing and are never recorded.
+constexpr bool isFree(int item) {
+  return item == ownsBoss1 || item == ownsLangEng || item == ownsLangFra;
+}
+
 enum class Language : std::uint8_t { French = 1, English, Spanish, Catalan };
 inline constexpr std::array kLanguages = {Language::French, Language::English, Language::Spanish,
                                           Language::Catalan};

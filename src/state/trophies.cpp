@@ -32,17 +32,12 @@ std::optional<Slot> progressCounter(TrophyEntry trophy) {
 }
 
 bool isReached(TrophyEntry trophy, const Progress& progress) {
-  const auto wins = [&](const BossEntry& boss) { return progress.sp[boss.winSlot]; };
-  switch (trophy.kind) {
-    case TrophyKind::Tier: return progress.sp[victoryCount] >= victoryTiers[trophy.number];
-    case TrophyKind::Feat: return progress.sp[kFeats[trophy.number]] == 1;
-    case TrophyKind::TenWins: return wins(bossByNumber(trophy.number)) >= kWinsForSilver;
-    case TrophyKind::TwentyFiveWins: return wins(bossByNumber(trophy.number)) >= kWinsForGold;
-    case TrophyKind::Set: break;
-  }
+  if (const auto counter = progressCounter(trophy))
+    return progress.sp[*counter] >= winsNeeded(trophy);
+  if (trophy.kind == TrophyKind::Feat) return progress.sp[kFeats[trophy.number]] == 1;
   const auto [first, last] = kBossGroups[trophy.number];
   return std::all_of(bossArray.begin() + first - 1, bossArray.begin() + last,
-                     [&](const BossEntry& boss) { return wins(boss) >= 1; });
+                     [&](const BossEntry& boss) { return progress.sp[boss.winSlot] >= 1; });
 }
 
 bool isEarned(TrophyEntry trophy, const Progress& progress) {

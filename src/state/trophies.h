@@ -55,6 +55,12 @@ constexpr bool countsBossWins(TrophyEntry trophy) {
   return trophy.kind == TrophyKind::TenWins || trophy.kind == TrophyKind::TwentyFiveWins;
 }
 
+/// The count that earns a trophy which has a progress counter.
+constexpr int winsNeeded(TrophyEntry trophy) {
+  if (trophy.kind == TrophyKind::Tier) return victoryTiers[trophy.number];
+  return trophy.kind == TrophyKind::TenWins ? kWinsForSilver : kWinsForGold;
+}
+
 /// The name of a trophy's icon on the achievements screen.
 std::string iconName(TrophyEntry trophy);
 

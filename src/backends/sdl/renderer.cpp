@@ -69,8 +69,8 @@ SDL_Rect Viewport::toPixels(Rect area) const {
 std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target) {
   const Viewport view(target.w, target.h);
   const bool whole = !drawn_ || drawnSize_.x != target.w || drawnSize_.y != target.h;
-  const SDL_Rect changed = whole ? view.toPixels(kStage) : damage(canvas.marks(), view);
   const SDL_Rect stage = view.toPixels(kStage);
+  const SDL_Rect changed = whole ? stage : damage(canvas.marks(), view);
   SDL_Rect region{};
   if (!SDL_IntersectRect(&changed, &stage, &region)) return std::nullopt;
 
