@@ -41,6 +41,28 @@ TEST_F(Store, ABoughtPackUnlocksUnderTheShopAndOutlivesTheRun) {
   EXPECT_EQ(player->frame("s_tiles2.case0.a"), 105);
 }
 
+TEST(Shop, WhatIsBoughtOpensItsOpponentLanguageAndLooksForGood) {
+  Player player;
+  player.goOnline(3000);
+  player.tap("gameMode.boutique", "boutique.campagnes", "campagnesBuy.boss2", "campagnesBuy.retour",
+             "boutique.langues", "languesBuy.cat", "languesBuy.retour", "boutique.batonnets",
+             "sticksBuy.b2", "sticksBuy.retour", "boutique.interfaces", "interfacesBuy.b2",
+             "interfacesBuy.retour", "boutique.retour");
+  player.restart();
+  player.goOnline();
+  EXPECT_EQ(player->text("gameMode.pirateTxt"), "875");
+  for (const char* opened : {"arene.maatBtn", "arene2.maatBtn", "langUI.catBtn",
+                             "changeBatonnetsUI.stick2", "changeInterfacesUI.ui2"}) {
+    EXPECT_EQ(player->frame(opened), kOpen) << opened;
+  }
+  player.tap("gameMode.recompenses", "recompensesUI.changeBatonnetBtn", "changeBatonnetsUI.stick2",
+             "changeBatonnetsUI.retour", "recompensesUI.changeInterfaceBtn",
+             "changeInterfacesUI.ui2");
+  EXPECT_FALSE(player->shown("gotoBoutique"));
+  EXPECT_EQ(player.sp(stickLook), 2);
+  EXPECT_EQ(player->frame("changeInterfacesUI.interfacesFond"), 2);
+}
+
 TEST_F(Store, ALanguageNeedsItsPack) {
   player.tap("gameMode.langBtn", "langUI.catBtn");
   EXPECT_EQ(player->frame("langUI.catBtn"), kLocked);
