@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "support/at_the_menu.h"
 
 namespace dovrel {
@@ -126,6 +129,40 @@ TEST_F(Store, ATierTrophyShowsItsCountAndIsKeptByTheService) {
   player.goOnline();
   EXPECT_EQ(player->frame("hfUI.hfPaysan"), kEarned);
   EXPECT_EQ(player->frame("hfUI.hfArtisan"), kNotEarned);
+}
+
+TEST_F(Store, EveryTrophyHasOnePlaceAndThePlaceholderNone) {
+  player.tap("gameMode.progression");
+  std::map<int, int> pages;
+  for (std::size_t page = 0; page < TrophiesScreen::kPages.size(); ++page) {
+    EXPECT_FALSE(player->shown("hfUI.btnempty"));
+    for (int trophy = 1; trophy <= kTrophyCount; ++trophy) {
+      if (player->shown("hfUI." + iconName(trophyEntry(trophy)))) ++pages[trophy];
+    }
+    player.tap("hfUI.hfNext");
+  }
+  EXPECT_EQ(pages.size(), std::size_t{kTrophyCount});
+  EXPECT_TRUE(std::ranges::all_of(pages, [](auto placed) { return placed.second == 1; }));
+}
+
+TEST_F(Store, TheCampaignShopSellsTheFoughtOpponentsFirst) {
+  player.tap("gameMode.boutique", "boutique.campagnes");
+  for (const int page : {1, 2}) {
+    for (const BossEntry& boss : bossArray) {
+      EXPECT_EQ(player->shown(numbered("campagnesBuy.boss", boss.number)),
+                boss.canBeFought() == (page == 1))
+          << "opponent " << boss.number << " on page " << page;
+    }
+    if (page == 1) player.tap("campagnesBuy.suivant");
+  }
+}
+
+TEST_F(Store, TheOtherFormsOfAddressAreOfferedInTheLanguage) {
+  EXPECT_EQ(player->text("sexe.sexeATxt"), "other");
+  EXPECT_EQ(player->text("sexe.sexeAutre.autreNTxt"), "neutral");
+  player.tap("gameMode.langBtn", "langUI.fraBtn");
+  EXPECT_EQ(player->text("sexe.sexeATxt"), "autre");
+  EXPECT_EQ(player->text("sexe.sexeAutre.autreNTxt"), "neutre");
 }
 
 }  // namespace
