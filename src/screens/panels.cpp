@@ -173,12 +173,15 @@ Painter card(Tone tone) {
   };
 }
 
+constexpr double kLockedMotifAlpha = 0.45;
+
 Painter cardWith(Motif motif, Rect place) {
   return [motif = std::move(motif), place](Canvas& canvas, const Element& self) {
     const bool locked = self.frame() == kLocked;
     drawPanel(canvas, self.bounds(), kCardRadius, locked ? Tone::Dim : Tone::Plain,
               self.isPressed());
-    motif(canvas, place);
+    // A locked look is seen, but plainly not yet to be had.
+    canvas.faded(locked ? kLockedMotifAlpha : 1, [&] { motif(canvas, place); });
     if (locked) drawSeal(canvas, self.bounds(), "lock", kOchre);
   };
 }

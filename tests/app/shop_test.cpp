@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "support/at_the_menu.h"
 
 namespace dovrel {
@@ -39,6 +42,28 @@ TEST_F(Store, ABoughtPackUnlocksUnderTheShopAndOutlivesTheRun) {
   EXPECT_EQ(player->text("gameMode.pirateTxt"), "625");
   player.start(Mode::Solo, ActiveBoard::Talvik);
   EXPECT_EQ(player->frame("s_tiles2.case0.a"), 105);
+}
+
+TEST(Shop, WhatIsBoughtOpensItsOpponentLanguageAndLooksForGood) {
+  Player player;
+  player.goOnline(3000);
+  player.tap("gameMode.boutique", "boutique.campagnes", "campagnesBuy.boss2", "campagnesBuy.retour",
+             "boutique.langues", "languesBuy.cat", "languesBuy.retour", "boutique.batonnets",
+             "sticksBuy.b2", "sticksBuy.retour", "boutique.interfaces", "interfacesBuy.b2",
+             "interfacesBuy.retour", "boutique.retour");
+  player.restart();
+  player.goOnline();
+  EXPECT_EQ(player->text("gameMode.pirateTxt"), "875");
+  for (const char* opened : {"arene.maatBtn", "arene2.maatBtn", "langUI.catBtn",
+                             "changeBatonnetsUI.stick2", "changeInterfacesUI.ui2"}) {
+    EXPECT_EQ(player->frame(opened), kOpen) << opened;
+  }
+  player.tap("gameMode.recompenses", "recompensesUI.changeBatonnetBtn", "changeBatonnetsUI.stick2",
+             "changeBatonnetsUI.retour", "recompensesUI.changeInterfaceBtn",
+             "changeInterfacesUI.ui2");
+  EXPECT_FALSE(player->shown("gotoBoutique"));
+  EXPECT_EQ(player.sp(stickLook), 2);
+  EXPECT_EQ(player->frame("changeInterfacesUI.interfacesFond"), 2);
 }
 
 TEST_F(Store, ALanguageNeedsItsPack) {
@@ -104,6 +129,40 @@ TEST_F(Store, ATierTrophyShowsItsCountAndIsKeptByTheService) {
   player.goOnline();
   EXPECT_EQ(player->frame("hfUI.hfPaysan"), kEarned);
   EXPECT_EQ(player->frame("hfUI.hfArtisan"), kNotEarned);
+}
+
+TEST_F(Store, EveryTrophyHasOnePlaceAndThePlaceholderNone) {
+  player.tap("gameMode.progression");
+  std::map<int, int> pages;
+  for (std::size_t page = 0; page < TrophiesScreen::kPages.size(); ++page) {
+    EXPECT_FALSE(player->shown("hfUI.btnempty"));
+    for (int trophy = 1; trophy <= kTrophyCount; ++trophy) {
+      if (player->shown("hfUI." + iconName(trophyEntry(trophy)))) ++pages[trophy];
+    }
+    player.tap("hfUI.hfNext");
+  }
+  EXPECT_EQ(pages.size(), std::size_t{kTrophyCount});
+  EXPECT_TRUE(std::ranges::all_of(pages, [](auto placed) { return placed.second == 1; }));
+}
+
+TEST_F(Store, TheCampaignShopSellsTheFoughtOpponentsFirst) {
+  player.tap("gameMode.boutique", "boutique.campagnes");
+  for (const int page : {1, 2}) {
+    for (const BossEntry& boss : bossArray) {
+      EXPECT_EQ(player->shown(numbered("campagnesBuy.boss", boss.number)),
+                boss.canBeFought() == (page == 1))
+          << "opponent " << boss.number << " on page " << page;
+    }
+    if (page == 1) player.tap("campagnesBuy.suivant");
+  }
+}
+
+TEST_F(Store, TheOtherFormsOfAddressAreOfferedInTheLanguage) {
+  EXPECT_EQ(player->text("sexe.sexeATxt"), "other");
+  EXPECT_EQ(player->text("sexe.sexeAutre.autreNTxt"), "neutral");
+  player.tap("gameMode.langBtn", "langUI.fraBtn");
+  EXPECT_EQ(player->text("sexe.sexeATxt"), "autre");
+  EXPECT_EQ(player->text("sexe.sexeAutre.autreNTxt"), "neutre");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class Tour {
 
   /// The player must be at the splash. `tongue` is "fra", "eng", "esp" or "cat".
   Tour(Player& player, const std::string& tongue, int skin, Stop stop)
-      : player_(player), stop_(std::move(stop)) {
+      : player_(player), stop_(std::move(stop)), skin_(skin) {
     arrive(tongue, skin);
     menus();
     shop();
@@ -87,9 +87,9 @@ class Tour {
     visit("gameMode.recompenses");
     chooser("changePion", player_.app().screens.changePionUI.catalogue);
     chooser("changePlateau", player_.app().screens.changePlateauUI.catalogue);
-    visit("recompensesUI.changeBatonnetBtn", "changeBatonnetsUI.retour",
-          "recompensesUI.changeInterfaceBtn", "changeInterfacesUI.retour",
-          "recompensesUI.changeTitreBtn");
+    designs("changeBatonnetsUI", "recompensesUI.changeBatonnetBtn", "stick");
+    designs("changeInterfacesUI", "recompensesUI.changeInterfaceBtn", "ui");
+    visit("recompensesUI.changeTitreBtn");
     for (int title = 0; title < kTitleCount; ++title) {
       if (title == kTitlesPerPage) visit("changeTitreUI.next");
       visit("changeTitreUI." + std::string(kTitleBadges[title]), "changeTitreUI.erreurRetour");
@@ -107,6 +107,16 @@ class Tour {
       if (player_->shown(screen + "erreurRetour")) player_.tap(screen + "erreurRetour");
     }
     visit(screen + "next", screen + "menuBtn");
+  }
+
+  /// Taps every design, and then the one worn before.
+  void designs(const std::string& screen, const std::string& opener, const std::string& entry) {
+    visit(opener);
+    for (int design = 1; design <= 6; ++design) {
+      visit(numbered(screen + "." + entry, design));
+      if (player_->shown("gotoBoutique")) player_.tap("gotoBoutique.non");
+    }
+    visit(numbered(screen + "." + entry, entry == "ui" ? skin_ : 1), screen + ".retour");
   }
 
   void trophies() {
@@ -179,6 +189,7 @@ class Tour {
 
   Player& player_;
   Stop stop_;
+  int skin_;
 };
 
 }  // namespace dovrel
