@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/player.h"
 
 namespace dovrel {
@@ -255,6 +257,28 @@ TEST(Rules, ExamplesDrawOnlyWhileTheirScreenIsShown) {
   EXPECT_NE(player->stage.paint().marks(), before);
   player.tap("regles2.retour");
   EXPECT_FALSE(player->stage.paint().moving);
+}
+
+TEST(Rules, HaveThreePagesEachWithItsOwnText) {
+  Player player;
+  player.tap("splash.barre.offline", "gameMode.jouer");
+  for (const std::string rules : {"regles", "regles2"}) {
+    SCOPED_TRACE(rules);
+    player.tap("gameMode." + rules);
+    std::set<std::string> pages;
+    for (int page = 1; page <= 4; ++page) {
+      EXPECT_EQ(player->frame(rules), std::min(page, 3));
+      EXPECT_EQ(player->text(rules + ".bBasDroite"), "next");
+      pages.insert(player->text(rules + ".reglesTxt"));
+      player.tap(rules + ".next");
+    }
+    EXPECT_EQ(pages.size(), 3U);
+    for (int page = 3; page >= 1; --page) {
+      EXPECT_TRUE(player->shown(rules)) << page;
+      player.tap(rules + ".retour");
+    }
+    EXPECT_FALSE(player->shown(rules));
+  }
 }
 
 TEST(Profile, KeepsTheNameThroughARefreshAndShowsItAtOnce) {
