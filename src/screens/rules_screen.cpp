@@ -101,6 +101,10 @@ Painter example(const Element& screen, ActiveBoard game, bool sticks) {
     canvas.scaled(kBoardArea, kBoardView, [&] {
       (talvik ? drawTalvikBoard : drawDovrelBoard)(canvas, 1);
       (talvik ? drawHoleNumbers : drawSquareNumbers)(canvas, 1);
+      // The first page says that the pawn on square 1 shows the colour of player 1.
+      if (!talvik && screen.frame() == 1) {
+        drawPawn(canvas, pawnAt(game, Side::Player1, 1), 1, Side::Player1);
+      }
       drawMove(canvas, game, scene, frame);
     });
     drawThrow(canvas, scene, frame);

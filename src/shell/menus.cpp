@@ -54,7 +54,9 @@ void Menus::fnCloseRegles(const RulesScreen& rules) {
   sound.fnClick();
   if (rules.root.frame() > 1) return turnRules(rules, -1);
   rules.root.hide();
+  // Each starts again when it is next needed; hidden, neither draws.
   rules.exemplesPions.stop();
+  rules.exemplesSticks.stop();
 }
 
 void Menus::turnRules(const RulesScreen& rules, int steps) {

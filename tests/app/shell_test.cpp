@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/player.h"
 
 namespace dovrel {
@@ -113,75 +115,138 @@ TEST(Links, AreThereOnlyWhenTheBuildGivesAnAddress) {
 }
 
 TEST(BackKey, LeadsFromEveryScreenToWhereItShould) {
+  // After the taps, so many presses; then what must be gone, what must be reachable, and the pages
+  // that screens must show. "win" ends the game in play, and "lose the network" does what it says.
   struct Case {
     std::vector<std::string> taps;
-    std::string gone;
+    std::vector<std::string> gone;
     std::string reachable;
+    int presses = 1;
+    std::vector<std::pair<std::string, int>> pages;
   };
   const std::string play = "gameMode.jouer";
   const std::string hub = "gameMode.recompenses";
   const std::string shop = "gameMode.boutique";
+  const std::pair<std::string, int> home{"gameMode", 1};
   const std::vector<Case> cases = {
-      {{play}, "gameMode.solo", play},
-      {{play, "gameMode.solo"}, "gameMode", "confirmation.oui"},
-      {{play, "gameMode.campagne"}, "campagnes", play},
-      {{play, "gameMode.campagne2", "campagnes2.next"}, "gameMode", "campagnes2.next"},
-      {{play, "gameMode.campagne", "campagnes.next", "campagnes.campagnesBtn"}, "arene", play},
-      {{play, "gameMode.campagne2", "campagnes2.campagnesBtn"}, "arene2", play},
+      {{}, {}, play},
+      {{play}, {"gameMode.solo"}, play},
+      {{"gameMode.menuBtn"}, {"gameMode.autres"}, play},
+      {{play, "gameMode.solo"}, {"gameMode"}, "confirmation.oui", 1, {home}},
+      {{play, "gameMode.solo"}, {"gameMode"}, "confirmation.oui", 2},
+      {{play, "gameMode.solo2"}, {"gameMode"}, "confirmation.oui"},
+      {{play, "gameMode.multi", "uiP2.continuer", "win"}, {}, "confirmation.oui"},
+      {{play, "gameMode.campagne"}, {"campagnes"}, play},
+      {{play, "gameMode.campagne", "campagnes.next", "campagnes.next"},
+       {"gameMode"},
+       "campagnes.next",
+       1,
+       {home, {"campagnes", 2}}},
+      {{play, "gameMode.campagne2", "campagnes2.next"}, {"gameMode"}, "campagnes2.next"},
+      {{play, "gameMode.campagne", "campagnes.next", "campagnes.campagnesBtn"},
+       {"arene", "campagnes"},
+       play},
+      {{play, "gameMode.campagne2", "campagnes2.campagnesBtn"}, {"arene2", "campagnes2"}, play},
       {{play, "gameMode.campagne", "campagnes.campagnesBtn", "arene.hapyBtn"},
-       "scenario",
+       {"scenario"},
        "confirmation.non"},
-      {{play, "gameMode.regles", "regles.next"}, "regles", play},
-      {{play, "gameMode.regles2"}, "regles2", play},
-      {{play, "gameMode.multi"}, "uiP2", play},
-      {{"gameMode.progression", "hfUI.hfNext"}, "hfUI", play},
-      {{"gameMode.progression", "hfUI.hf70"}, "hfUI.hfZoomEng", "hfUI.hfNext"},
-      {{hub}, "recompensesUI", play},
+      {{play, "gameMode.regles", "regles.next"}, {"regles"}, play},
+      {{play, "gameMode.regles2", "regles2.next", "regles2.next"},
+       {"regles2"},
+       play,
+       1,
+       {{"regles2", 1}}},
+      {{play, "gameMode.multi"}, {"uiP2"}, play},
+      {{"gameMode.progression", "hfUI.hfNext"}, {"hfUI"}, play, 1, {{"hfUI", 1}}},
+      {{"gameMode.progression", "hfUI.hf70"}, {"hfUI.hfZoomEng"}, "hfUI.hfNext"},
+      {{"gameMode.progression", "hfUI.hfNext", "hfUI.hfBoss1_10"}, {"hfUI"}, play, 2},
+      {{hub}, {"recompensesUI"}, play},
       {{hub, "recompensesUI.changePionBtn", "changePionUI.next"},
-       "changePionUI",
-       "recompensesUI.retour"},
+       {"changePionUI"},
+       "recompensesUI.retour",
+       1,
+       {{"changePionUI", 1}}},
+      {{hub, "recompensesUI.changePionBtn", "changePionUI.next"}, {"recompensesUI"}, play, 2},
       {{hub, "recompensesUI.changePionBtn", "changePionUI.set3"},
-       "changePionUI.erreurEng",
+       {"changePionUI.erreurEng"},
        "changePionUI.next"},
-      {{hub, "recompensesUI.changePlateauBtn"}, "changePlateauUI", "recompensesUI.retour"},
+      {{hub, "recompensesUI.changePionBtn", "changePionUI.set3"},
+       {"changePionUI"},
+       "recompensesUI.retour",
+       2},
+      {{hub, "recompensesUI.changePlateauBtn", "changePlateauUI.next"},
+       {"changePlateauUI"},
+       "recompensesUI.retour",
+       1,
+       {{"changePlateauUI", 1}}},
       {{hub, "recompensesUI.changeTitreBtn", "changeTitreUI.next"},
-       "changeTitreUI",
-       "recompensesUI.retour"},
+       {"changeTitreUI"},
+       "recompensesUI.retour",
+       1,
+       {{"changeTitreUI", 1}}},
       {{hub, "recompensesUI.changeTitreBtn", "changeTitreUI.tDieu"},
-       "changeTitreUI.erreurEng",
+       {"changeTitreUI.erreurEng"},
        "changeTitreUI.next"},
-      {{hub, "recompensesUI.changeBatonnetBtn"}, "changeBatonnetsUI", "recompensesUI.retour"},
-      {{hub, "recompensesUI.changeInterfaceBtn"}, "changeInterfacesUI", "recompensesUI.retour"},
-      {{"gameMode.langBtn"}, "langUI", play},
-      {{"gameMode.menuBtn", "gameMode.autres"}, "autresapps", play},
-      {{"gameMode.classementsBtn"}, "classements", play},
-      {{"gameMode.classementsBtn", "classements.b6"}, "allScores", "classements.b6"},
-      {{shop}, "boutique", play},
-      {{shop, "boutique.campagnes"}, "campagnesBuy", "boutique.retour"},
+      {{hub, "recompensesUI.changeBatonnetBtn"}, {"changeBatonnetsUI"}, "recompensesUI.retour"},
+      {{hub, "recompensesUI.changeInterfaceBtn"}, {"changeInterfacesUI"}, "recompensesUI.retour"},
+      {{"gameMode.langBtn"}, {"langUI"}, play},
+      {{"gameMode.langBtn", "langUI.espBtn"}, {"langUI"}, "gotoBoutique.non"},
+      {{"gameMode.menuBtn", "gameMode.autres"}, {"autresapps"}, play},
+      {{"gameMode.classementsBtn"}, {"classements"}, play},
+      {{"gameMode.classementsBtn", "classements.b6"}, {"allScores"}, "classements.b6"},
+      {{shop}, {"boutique"}, play},
+      {{shop, "boutique.campagnes"}, {"campagnesBuy"}, "boutique.retour"},
       {{shop, "boutique.campagnes", "campagnesBuy.suivant"},
-       "campagnesBuy.boss36",
+       {"campagnesBuy.boss36"},
        "campagnesBuy.boss1"},
-      {{shop, "boutique.lots"}, "lotsBuy", "boutique.retour"},
-      {{shop, "boutique.batonnets"}, "sticksBuy", "boutique.retour"},
-      {{shop, "boutique.langues"}, "languesBuy", "boutique.retour"},
-      {{shop, "boutique.interfaces"}, "interfacesBuy", "boutique.retour"},
-      {{"gameMode.getMore"}, "boutique", "getMore.retour"},
-      {{"gameMode.menuBtn", "gameMode.sexeBtn"}, "gameMode.autres", "sexe.valider"},
+      {{shop, "boutique.campagnes", "campagnesBuy.suivant"}, {"boutique"}, play, 3},
+      {{shop, "boutique.lots"}, {"lotsBuy"}, "boutique.retour"},
+      {{shop, "boutique.batonnets"}, {"sticksBuy"}, "boutique.retour"},
+      {{shop, "boutique.langues"}, {"languesBuy"}, "boutique.retour"},
+      {{shop, "boutique.interfaces"}, {"interfacesBuy"}, "boutique.retour"},
+      {{"gameMode.getMore"}, {"boutique"}, "getMore.retour"},
+      {{"gameMode.menuBtn", "gameMode.sexeBtn"}, {"gameMode.autres"}, "sexe.valider"},
+      {{"gameMode.menuBtn", "gameMode.changeDifficulty"},
+       {"gameMode.autres"},
+       "chooseDifficulty.enregistrer"},
+      {{"lose the network"}, {}, "offline.goOffline"},
   };
   Player player;
   player.goOnline();
   player.introduce();
-  for (const auto& [taps, gone, reachable] : cases) {
-    SCOPED_TRACE(taps.back());
+  for (const auto& [taps, gone, reachable, presses, pages] : cases) {
+    SCOPED_TRACE(taps.empty() ? "the home page" : taps.back());
     player.restart();
     player.goOnline();
-    for (const std::string& path : taps) player.tap(path);
+    for (const std::string& path : taps) {
+      if (path == "win") {
+        player.win();
+      } else if (path == "lose the network") {
+        player->world.networkUp = false;
+        player->wait(3s);
+      } else {
+        player.tap(path);
+      }
+    }
     player->wait(0ms);
-    player->back();
-    EXPECT_FALSE(player->shown(gone));
-    EXPECT_TRUE(player->stage.isReachable(player->at(reachable)));
+    for (int press = 0; press < presses; ++press) player->back();
+    for (const std::string& path : gone) EXPECT_FALSE(player->shown(path)) << path;
+    EXPECT_TRUE(player->stage.isReachable(player->at(reachable))) << reachable;
+    for (const auto& [screen, page] : pages) EXPECT_EQ(player->frame(screen), page) << screen;
     EXPECT_FALSE(player->world.hasQuit);
   }
+}
+
+TEST(BackKey, LeavesTheSplashAndAGameThatItHasSentHomeAsTheyShould) {
+  Player player;
+  player->back();
+  EXPECT_TRUE(player->stage.isReachable(player->at("splash.barre.next")));
+  player.goOnline();
+  player.introduce();
+  player.tap("gameMode.jouer", "gameMode.solo");
+  player->back();
+  player.tap("confirmation.oui");
+  EXPECT_TRUE(player->stage.isReachable(player->at("gameMode.jouer"))) << "the home page";
 }
 
 TEST(Rules, ExamplesDrawOnlyWhileTheirScreenIsShown) {
@@ -192,6 +257,28 @@ TEST(Rules, ExamplesDrawOnlyWhileTheirScreenIsShown) {
   EXPECT_NE(player->stage.paint().marks(), before);
   player.tap("regles2.retour");
   EXPECT_FALSE(player->stage.paint().moving);
+}
+
+TEST(Rules, HaveThreePagesEachWithItsOwnText) {
+  Player player;
+  player.tap("splash.barre.offline", "gameMode.jouer");
+  for (const std::string rules : {"regles", "regles2"}) {
+    SCOPED_TRACE(rules);
+    player.tap("gameMode." + rules);
+    std::set<std::string> pages;
+    for (int page = 1; page <= 4; ++page) {
+      EXPECT_EQ(player->frame(rules), std::min(page, 3));
+      EXPECT_EQ(player->text(rules + ".bBasDroite"), "next");
+      pages.insert(player->text(rules + ".reglesTxt"));
+      player.tap(rules + ".next");
+    }
+    EXPECT_EQ(pages.size(), 3U);
+    for (int page = 3; page >= 1; --page) {
+      EXPECT_TRUE(player->shown(rules)) << page;
+      player.tap(rules + ".retour");
+    }
+    EXPECT_FALSE(player->shown(rules));
+  }
 }
 
 TEST(Profile, KeepsTheNameThroughARefreshAndShowsItAtOnce) {

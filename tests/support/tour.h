@@ -57,6 +57,13 @@ class Tour {
   void menus() {
     visit("gameMode.langBtn");
     back();
+    // The packs were bought on arrival: without them the two languages are locked.
+    Progress& progress = player_.app().progress;
+    progress.sp2[ownsLangEsp] = progress.sp2[ownsLangCat] = 0;
+    visit("gameMode.langBtn", "langUI.catBtn");
+    player_.tap("gotoBoutique.non");
+    back();
+    progress.sp2[ownsLangEsp] = progress.sp2[ownsLangCat] = 1;
     visit("gameMode.getMore", "getMore.retour", "gameMode.classementsBtn", "classements.b6");
     player_->wait(0ms);
     stop_("allScores");
@@ -157,8 +164,8 @@ class Tour {
 
   void campaigns(const std::string& twin) {
     const std::string list = "campagnes" + twin;
-    visit("gameMode.campagne" + twin, list + ".next", list + ".campagnesBtn",
-          "arene" + twin + ".isisBtn");
+    visit("gameMode.campagne" + twin, list + ".campagnesBtn", "arene" + twin + ".retour",
+          list + ".next", list + ".campagnesBtn", "arene" + twin + ".isisBtn");
     player_.tap("arene" + twin + ".gotoBoutique.non", "arene" + twin + ".retour");
     visit(list + ".campagnesBtn", "arene" + twin + ".retour", list + ".next", list + ".next",
           list + ".campagnesBtn");
