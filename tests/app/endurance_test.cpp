@@ -47,7 +47,9 @@ void playLikeTheComputer(Player& player) {
       if (cell != Cell::Empty) mirrored.put(square, pawnOf(other(ownerOf(cell))));
     }
     const auto move = chooseMove(mirrored, app.turn.randP1);
-    if (move && player->shown(squarePath(move->from))) {
+    // A pawn that has just moved shows again once its clip is over.
+    if (move && !player->shown(squarePath(move->from))) return player->wait(250ms);
+    if (move) {
       player.tap(squarePath(move->from));
       if (app.turn.randP1 == 0) return;
     }
@@ -111,12 +113,9 @@ TEST_P(WholeGames, AllReachTheResultPanelOnAlternatingBoards) {
 INSTANTIATE_TEST_SUITE_P(At, WholeGames, testing::Values("easy", "normal", "hard"),
                          [](const auto& level) { return level.param; });
 
-// Each opponent is fought on a day when it is the challenger, until the person wins. Enlil's
-// deluges keep sweeping the person's leading pawns back, and by these ways of playing the person
-// beats him about once in three hundred games: his win is brought about the short way.
+// Each opponent is fought on a day when it is the challenger, until the person wins.
 TEST(ChallengerGames, EachOpponentIsBeatenOnItsOwnDayForThreeTimesTheReward) {
-  constexpr int kTries = 40;
-  constexpr int kTriesAgainstEnlil = 4;
+  constexpr int kTries = 30;
   for (const BossEntry& boss : bossArray) {
     if (!boss.canBeFought()) continue;
     SCOPED_TRACE(boss.opponentKey);
@@ -128,25 +127,12 @@ TEST(ChallengerGames, EachOpponentIsBeatenOnItsOwnDayForThreeTimesTheReward) {
     player.restart();
     player.goOnline();
     player.introduce("easy");
-    const bool enlil = boss.bossMode() == Mode::Enlil;
-    const int tries = enlil ? kTriesAgainstEnlil : kTries;
     bool won = false;
     // The two ways of playing take turns: neither wins against every opponent.
-    for (int game = 0; game < tries && !won && !testing::Test::HasFailure(); ++game) {
+    for (int game = 0; game < kTries && !won && !testing::Test::HasFailure(); ++game) {
       won = playToTheEnd(player, boss.bossMode(), ActiveBoard::Dovrel, game % 2 == 0);
     }
-    if (enlil && !won) {
-      const int balance = amuletBalance(player.app().progress);
-      const int wins = player.sp(boss.winSlot);
-      player.start(boss.bossMode());
-      player.win();
-      player.tap("victoire");
-      player->wait(1s);
-      EXPECT_EQ(amuletBalance(player.app().progress), balance + 6);
-      EXPECT_EQ(player.sp(boss.winSlot), wins + 1);
-      won = true;
-    }
-    EXPECT_TRUE(won) << "never beaten in " << tries << " games";
+    EXPECT_TRUE(won) << "never beaten in " << kTries << " games";
   }
 }
 
