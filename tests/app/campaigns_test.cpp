@@ -27,6 +27,32 @@ TEST_F(Fight, AnArenaKeepsItsOwnTextsThroughAVisitToTheShop) {
   EXPECT_EQ(player->frame("plateauFond"), 1);
 }
 
+TEST_F(Fight, TheListTurnsItsPagesAndTheArenaKeepsTheCampaignEntered) {
+  player.tap("gameMode.jouer", "gameMode.campagne", "campagnes.next", "campagnes.next",
+             "campagnes.next");
+  EXPECT_EQ(player->frame("campagnes"), 3);
+  EXPECT_EQ(player->frame("campagnes.logosEng"), 3);
+  EXPECT_FALSE(player->shown("campagnes.logos"));
+  player.tap("campagnes.campagnesBtn");
+  EXPECT_EQ(player->frame("arene"), 3);
+  EXPECT_EQ(player->text("arene.boss1"), "zeus");
+  EXPECT_EQ(player->frame("campagnes"), 1);
+  player.tap("arene.retour");
+  EXPECT_TRUE(player->shown("campagnes"));
+  EXPECT_EQ(player->frame("campagnes.logosEng"), 1);
+  EXPECT_TRUE(player->text("campagnes.campagneTxt").starts_with("Somewhere in the Egyptian"))
+      << "closing the arena brings back the first campaign's story";
+
+  player.tap("campagnes.retour", "gameMode.jouerRetour2", "gameMode.langBtn", "langUI.fraBtn",
+             "gameMode.jouer", "gameMode.campagne");
+  EXPECT_TRUE(player->shown("campagnes.logos"));
+  EXPECT_FALSE(player->shown("campagnes.logosEng"));
+  player.tap("campagnes.campagnesBtn", "arene.maatBtn");
+  EXPECT_TRUE(player->shown("arene.gotoBoutique"));
+  player.tap("arene.gotoBoutique.non", "arene.hapyBtn");
+  EXPECT_EQ(player->frame("mode"), 4) << "Hapy asks for no purchase";
+}
+
 TEST_F(Fight, HapyFloodsAndOnlyTheFirstBannerIsLong) {
   player.start(Mode::Hapy);
   setBoard(boardWith({3, 9}, {4}));

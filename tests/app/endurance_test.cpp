@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "ai/choice.h"
 #include "support/flaky_games.h"
 #include "support/player.h"
 
@@ -27,17 +28,57 @@ testing::AssertionResult keepsItsPawns(const App& app) {
   return testing::AssertionSuccess();
 }
 
-void playToTheEnd(Player& player, Mode mode, ActiveBoard board) {
+/// What a win pays: 2 amulets a level, three times as much against the day's challenger.
+int rewardOf(Player& player, Mode mode) {
+  if (mode == Mode::TwoPersons) return 0;
+  const BossEntry* challenger = challengerOf(player.options.day);
+  const int factor = challenger && challenger->bossMode() == mode ? 3 : 1;
+  return 2 * static_cast<int>(player.app().progress.difficulty()) * factor;
+}
+
+/// Taps the pawn that the computer would move in the person's place, if the rules allow it;
+/// otherwise does the next sensible thing.
+void playLikeTheComputer(Player& player) {
+  App& app = player.app();
+  if (app.turn.mayMove() && app.turn.sideToPlay() == Side::Player1 && player->shown("s_tiles")) {
+    Board mirrored;
+    for (Square square = 1; square <= Board::kCount; ++square) {
+      const Cell cell = app.pawns.board()[square];
+      if (cell != Cell::Empty) mirrored.put(square, pawnOf(other(ownerOf(cell))));
+    }
+    const auto move = chooseMove(mirrored, app.turn.randP1);
+    // A pawn that has just moved shows again once its clip is over.
+    if (move && !player->shown(squarePath(move->from))) return player->wait(250ms);
+    if (move) {
+      player.tap(squarePath(move->from));
+      if (app.turn.randP1 == 0) return;
+    }
+  }
+  player.playOn();
+}
+
+/// Plays a game to its result panel by taps alone, with the pawns counted at every step, and
+/// tells whether the person won it.
+bool playToTheEnd(Player& player, Mode mode, ActiveBoard board, bool likeTheComputer = false) {
   SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " on board "
                                   << static_cast<int>(board));
   const Progress before = player.app().progress;
   player.start(mode, board);
+  const int balance = amuletBalance(player.app().progress);
   for (int step = 0; !player->shown("victoire"); ++step) {
-    ASSERT_LT(step, 100'000) << "the game does not end";
-    player.playOn();
-    ASSERT_TRUE(keepsItsPawns(player.app()));
+    if (step == 100'000) {
+      ADD_FAILURE() << "the game does not end";
+      return false;
+    }
+    likeTheComputer ? playLikeTheComputer(player) : player.playOn();
+    if (!keepsItsPawns(player.app())) {
+      ADD_FAILURE() << keepsItsPawns(player.app()).message() << " at step " << step;
+      return false;
+    }
   }
   const int won = player->shown("victoire.amulette") ? 1 : 0;
+  std::printf("end %d: %d-%d\n", static_cast<int>(mode), player.app().score.borneOff(Side::Player1),
+              player.app().score.borneOff(Side::Player2));
   EXPECT_EQ(player.sp(victoryCount), before.sp[victoryCount] + won);
   for (const BossEntry& boss : bossArray) {
     EXPECT_EQ(player.sp(boss.winSlot),
@@ -45,6 +86,9 @@ void playToTheEnd(Player& player, Mode mode, ActiveBoard board) {
   }
   if (player->shown("rateIt")) player.tap("rateIt.never");
   player.tap("victoire");
+  player->wait(1s);  // the service's answer
+  EXPECT_EQ(amuletBalance(player.app().progress), balance + won * rewardOf(player, mode));
+  return won == 1;
 }
 
 class WholeGames : public testing::TestWithParam<std::string> {};
@@ -68,6 +112,29 @@ TEST_P(WholeGames, AllReachTheResultPanelOnAlternatingBoards) {
 
 INSTANTIATE_TEST_SUITE_P(At, WholeGames, testing::Values("easy", "normal", "hard"),
                          [](const auto& level) { return level.param; });
+
+// Each opponent is fought on a day when it is the challenger, until the person wins.
+TEST(ChallengerGames, EachOpponentIsBeatenOnItsOwnDayForThreeTimesTheReward) {
+  constexpr int kTries = 30;
+  for (const BossEntry& boss : bossArray) {
+    if (!boss.canBeFought()) continue;
+    SCOPED_TRACE(boss.opponentKey);
+    int day = 1;
+    while (challengerOf(day) != &boss) ++day;
+    Player player;
+    player.options.day = day;
+    player.options.seed = static_cast<std::uint32_t>(boss.number);
+    player.restart();
+    player.goOnline();
+    player.introduce("easy");
+    bool won = false;
+    // The two ways of playing take turns: neither wins against every opponent.
+    for (int game = 0; game < kTries && !won && !testing::Test::HasFailure(); ++game) {
+      won = playToTheEnd(player, boss.bossMode(), ActiveBoard::Dovrel, game % 2 == 0);
+    }
+    EXPECT_TRUE(won) << "never beaten in " << kTries << " games";
+  }
+}
 
 /// Does anything at all, and now and then plays a stretch of a game sensibly.
 class Monkey {
