@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -54,8 +55,8 @@ struct Told {
 }
 
 Told killAfter(const std::filesystem::path& folder, int firstName, int seed, Millis delay) {
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
@@ -68,8 +69,10 @@ Told killAfter(const std::filesystem::path& folder, int firstName, int seed, Mil
   waitpid(child, &status, 0);
 
   std::string lines;
-  char block[4096];
-  for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) lines.append(block, count);
+  std::array<char, 4096> block{};
+  for (ssize_t count; (count = read(ends[0], block.data(), block.size())) > 0;) {
+    lines.append(block.data(), count);
+  }
   close(ends[0]);
   Told told;
   std::istringstream stream(lines);
@@ -87,6 +90,22 @@ Told killAfter(const std::filesystem::path& folder, int firstName, int seed, Mil
   return told;
 }
 
+/// What the next start finds.
+struct Found {
+  std::string name;
+  int victories = 0;
+  int balance = 0;
+};
+
+Found foundIn(const std::filesystem::path& folder) {
+  Player reader;
+  reader.options.folder = folder;
+  reader.restart();
+  reader.goOnline();
+  return {reader.app().progress.nom1.value_or(""), reader.sp(victoryCount),
+          reader.app().purse.balance()};
+}
+
 // A kill at any moment leaves the settings as they were or as they were going to be, and no less
 // progress than was stored. DOVREL_KILLS makes the run longer.
 TEST(Kills, LeaveTheOldOrTheNewSettingsAndNeverLessProgress) {
@@ -95,27 +114,18 @@ TEST(Kills, LeaveTheOldOrTheNewSettingsAndNeverLessProgress) {
   const TemporaryFolder folder;
   Random dice(7);
   int name = -1;
-  int victories = 0;
-  int balance = 0;
+  Found before{"Joueur 1"};
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE(testing::Message() << "kill " << round);
     const Told told = killAfter(folder.path(), name + 1, round, Millis(dice.random(0, 400)));
-    Player reader;
-    reader.options.folder = folder.path();
-    reader.restart();
-    reader.goOnline();
-    const std::string stored = reader.app().progress.nom1.value_or("");
-    const std::set<std::string> expected = {name < 0 ? "Joueur 1" : numbered("K", name),
-                                            numbered("K", told.storedName),
+    const Found found = foundIn(folder.path());
+    const std::set<std::string> expected = {before.name, numbered("K", told.storedName),
                                             numbered("K", told.begunName)};
-    ASSERT_TRUE(expected.contains(stored)) << stored;
-    if (stored.starts_with('K')) name = std::stoi(stored.substr(1));
-
-    const int nowWon = reader.sp(victoryCount);
-    ASSERT_GE(nowWon, std::max(victories, told.victories));
-    ASSERT_GE(reader.app().purse.balance(), balance);
-    victories = nowWon;
-    balance = reader.app().purse.balance();
+    ASSERT_TRUE(expected.contains(found.name)) << found.name;
+    ASSERT_GE(found.victories, std::max(before.victories, told.victories));
+    ASSERT_GE(found.balance, before.balance);
+    if (found.name.starts_with('K')) name = std::stoi(found.name.substr(1));
+    before = found;
   }
   EXPECT_GT(name, kills / 2) << "too few names were stored";
 }
