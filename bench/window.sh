@@ -4,6 +4,8 @@ set -euo pipefail
 build=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
+# A sound device that plays to nowhere, so that the sound is loaded and mixed as on a desktop.
+export SDL_AUDIODRIVER=dummy
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 # start LABEL COMMAND...: the median time of 15 runs, and the memory that the command prints.
