@@ -44,9 +44,18 @@ void tapOnASquare(benchmark::State& state) {
   }
 }
 
+/// Each round is in another language, so that every text changes. Each table is read before.
 void textRefresh(benchmark::State& state) {
   InAGame player;
-  for ([[maybe_unused]] auto round : state) player.app().texts.fnLangue();
+  int& language = player.sp(uiLanguage);
+  for (const Language each : kLanguages) {
+    language = static_cast<int>(each);
+    player.app().texts.fnLangue();
+  }
+  for ([[maybe_unused]] auto round : state) {
+    language = language % static_cast<int>(kLanguages.size()) + 1;
+    player.app().texts.fnLangue();
+  }
 }
 
 void bookingAWin(benchmark::State& state) {

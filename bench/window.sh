@@ -4,6 +4,8 @@ set -euo pipefail
 build=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
+# A sound device that plays to nowhere, so that the sound is loaded and mixed as on a desktop.
+export SDL_AUDIODRIVER=dummy
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 # start LABEL COMMAND...: the median time of 15 runs, and the memory that the command prints.
@@ -26,14 +28,17 @@ game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Dovrel$')
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.6; }
 
+# The time on a core, in nanoseconds, and the wake-ups of all the game's threads so far.
+spent() { cat /proc/$game/task/*/schedstat | awk '{ time += $1; runs += $3 } END { printf "%.0f %d\n", time, runs }'; }
+
 # load LABEL: the share of a core that the game uses over ten seconds, and how often it is run.
 load() {
   local before after
-  read -ra before </proc/$game/schedstat
+  read -ra before < <(spent)
   sleep 10
-  read -ra after </proc/$game/schedstat
+  read -ra after < <(spent)
   echo "$1: $(awk "BEGIN { printf \"%.3f\", $((after[0] - before[0])) / 1e8 }") % of a core," \
-    "$((after[2] - before[2])) wake-ups in 10 s"
+    "$((after[1] - before[1])) wake-ups in 10 s"
 }
 click 955 264 # continue
 load "at rest in the menu"

@@ -36,6 +36,24 @@ TEST(StartUp, ARecordWithoutALanguageAsksForOneAtEveryRefresh) {
   EXPECT_TRUE(player->shown("langUI"));
 }
 
+// Nothing can be made beneath a file, not even by the system's administrator.
+TEST(StartUp, APrivateFolderThatCannotBeWrittenToLeavesOfflinePlay) {
+  Player player;
+  player.folder.write("file", "");
+  player.options.folder = player.folder.path() / "file" / "dovrel";
+  player.restart();
+  player.tap("splash.barre.next");
+  player->wait(3s);
+  EXPECT_TRUE(player->shown("splash.barre.offline")) << "nobody can sign in";
+  player.tap("splash.barre.offline");
+  player.introduce();
+  player.tap("volume");
+  player.start(Mode::Solo);
+  EXPECT_EQ(player->text("player1.nom"), "Amina") << "what could not be stored is still known";
+  player.win();
+  EXPECT_TRUE(player->shown("victoire"));
+}
+
 TEST(StartUp, NoStoredValueBreaksAnything) {
   for (const int wild : {-5, 9, 9999, INT32_MAX, INT32_MIN}) {
     for (const int language : {wild, 2}) {
