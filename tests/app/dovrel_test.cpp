@@ -146,6 +146,43 @@ TEST_F(Dovrel, TheFastWinGoesByTheRealTime) {
   }
 }
 
+TEST(BoardScreen, ShowsTheSquareNumbersUntilTheyAreSwitchedOffForGood) {
+  Player player;
+  player.goOnline();
+  EXPECT_FALSE(player->shown("maj1"));
+  EXPECT_FALSE(player->shown("menu1Player"));
+  player.tap("gameMode.jouer", "gameMode.solo");
+  EXPECT_TRUE(player->shown("sexe"));
+  EXPECT_FALSE(player->shown("sexe.sexeAutre"));
+  EXPECT_TRUE(player->shown("caseNum"));
+  player.tap("sexe.sexeM", "sexe.valider", "chooseDifficulty.easy", "chooseDifficulty.enregistrer",
+             "hideNum");
+  EXPECT_FALSE(player->shown("caseNum"));
+  player.tap("s_tiles.retour", "confirmation.oui", "gameMode.solo");
+  EXPECT_FALSE(player->shown("caseNum")) << "the switch holds from one game to the next";
+  player.tap("hideNum");
+  EXPECT_TRUE(player->shown("caseNum"));
+}
+
+TEST_F(Dovrel, ALevelOutsideTheThreePlaysAndPaysAsNormal) {
+  for (const int level : {0, -1, 4}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    player.sp(difficultyLevel) = level;
+    player.app().save.writeObject();
+    player.start(Mode::Solo);
+    player.throwA(2);
+    player.tap("next");
+    player.nextThrow(5, {1});  // No mark: a 2 at normal, where the easy level would make a 1.
+    player->wait(500ms);
+    EXPECT_EQ(player->text("des.dice"), "2");
+    player->wait(1500ms);
+    EXPECT_TRUE(player->shown("rand")) << "the computer has handed the turn back";
+    player.win();
+    EXPECT_EQ(player->text("victoire.amW"), "+ 4");
+    player.tap("victoire");
+  }
+}
+
 TEST_F(Dovrel, TheRatePromptComesAfterFourWinsUntilItIsAnswered) {
   std::string asked;
   for (const char* answer : {"", "", "", "", "rateIt.notyet", "rateIt.letsgo", ""}) {
