@@ -120,6 +120,27 @@ TEST_F(Dovrel, DelaysEndWithTheirGame) {
   EXPECT_TRUE(player->shown("s_tiles.btn30"));
 }
 
+TEST_F(Dovrel, AComputersTurnLeftOnEitherBoardDoesNotReachTheNextGame) {
+  for (const auto& [left, giveUp] : {std::pair{ActiveBoard::Dovrel, "s_tiles.retour"},
+                                     std::pair{ActiveBoard::Talvik, "s_tiles2.retour"}}) {
+    SCOPED_TRACE(testing::Message() << "board " << static_cast<int>(left));
+    player.start(Mode::Solo, left);
+    if (left == ActiveBoard::Talvik) player.app().race.setUp(tracksWith({}, {3}));
+    player.throwA(2);
+    player.tap("next");
+    player.nextThrow(1);  // The computer plays on after the game is left.
+    player->wait(600ms);
+    player.tap(giveUp, "confirmation.oui", "gameMode.solo");
+    player.throwA(1);
+    player->wait(10s);
+    EXPECT_EQ(sideToPlay(), 1);
+    EXPECT_EQ(player->text("des.dice"), "1") << "the throw is still to be played";
+    player.tap("s_tiles.btn13");
+    EXPECT_EQ(board(), afterMove(startLayout(Mode::Solo), {Move::Kind::Exchange, 13, 14}));
+    player.tap("s_tiles.retour", "confirmation.oui");
+  }
+}
+
 TEST_F(Dovrel, ALossStopsTheComputer) {
   player.start(Mode::Solo);
   player.app().score.setBorneOff(Side::Player2, 6);
