@@ -120,6 +120,27 @@ TEST_F(Dovrel, DelaysEndWithTheirGame) {
   EXPECT_TRUE(player->shown("s_tiles.btn30"));
 }
 
+TEST_F(Dovrel, AComputersTurnLeftOnEitherBoardDoesNotReachTheNextGame) {
+  for (const auto& [left, giveUp] : {std::pair{ActiveBoard::Dovrel, "s_tiles.retour"},
+                                     std::pair{ActiveBoard::Talvik, "s_tiles2.retour"}}) {
+    SCOPED_TRACE(testing::Message() << "board " << static_cast<int>(left));
+    player.start(Mode::Solo, left);
+    if (left == ActiveBoard::Talvik) player.app().race.setUp(tracksWith({}, {3}));
+    player.throwA(2);
+    player.tap("next");
+    player.nextThrow(1);  // The computer plays on after the game is left.
+    player->wait(600ms);
+    player.tap(giveUp, "confirmation.oui", "gameMode.solo");
+    player.throwA(1);
+    player->wait(10s);
+    EXPECT_EQ(sideToPlay(), 1);
+    EXPECT_EQ(player->text("des.dice"), "1") << "the throw is still to be played";
+    player.tap("s_tiles.btn13");
+    EXPECT_EQ(board(), afterMove(startLayout(Mode::Solo), {Move::Kind::Exchange, 13, 14}));
+    player.tap("s_tiles.retour", "confirmation.oui");
+  }
+}
+
 TEST_F(Dovrel, ALossStopsTheComputer) {
   player.start(Mode::Solo);
   player.app().score.setBorneOff(Side::Player2, 6);
@@ -143,6 +164,43 @@ TEST_F(Dovrel, TheFastWinGoesByTheRealTime) {
     player.win();
     EXPECT_EQ(player.sp(featTimer), feat);
     player.tap("victoire.retour");
+  }
+}
+
+TEST(BoardScreen, ShowsTheSquareNumbersUntilTheyAreSwitchedOffForGood) {
+  Player player;
+  player.goOnline();
+  EXPECT_FALSE(player->shown("maj1"));
+  EXPECT_FALSE(player->shown("menu1Player"));
+  player.tap("gameMode.jouer", "gameMode.solo");
+  EXPECT_TRUE(player->shown("sexe"));
+  EXPECT_FALSE(player->shown("sexe.sexeAutre"));
+  EXPECT_TRUE(player->shown("caseNum"));
+  player.tap("sexe.sexeM", "sexe.valider", "chooseDifficulty.easy", "chooseDifficulty.enregistrer",
+             "hideNum");
+  EXPECT_FALSE(player->shown("caseNum"));
+  player.tap("s_tiles.retour", "confirmation.oui", "gameMode.solo");
+  EXPECT_FALSE(player->shown("caseNum")) << "the switch holds from one game to the next";
+  player.tap("hideNum");
+  EXPECT_TRUE(player->shown("caseNum"));
+}
+
+TEST_F(Dovrel, ALevelOutsideTheThreePlaysAndPaysAsNormal) {
+  for (const int level : {0, -1, 4}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    player.sp(difficultyLevel) = level;
+    player.app().save.writeObject();
+    player.start(Mode::Solo);
+    player.throwA(2);
+    player.tap("next");
+    player.nextThrow(5, {1});  // No mark: a 2 at normal, where the easy level would make a 1.
+    player->wait(500ms);
+    EXPECT_EQ(player->text("des.dice"), "2");
+    player->wait(1500ms);
+    EXPECT_TRUE(player->shown("rand")) << "the computer has handed the turn back";
+    player.win();
+    EXPECT_EQ(player->text("victoire.amW"), "+ 4");
+    player.tap("victoire");
   }
 }
 
