@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/at_the_menu.h"
 
 namespace dovrel {
@@ -112,6 +114,39 @@ TEST_F(Talvik, AmmitStaysAwayAndTheFightEnds) {
   EXPECT_EQ(player->text("victoire.winP1Text"), " You lost!");
   EXPECT_EQ(player.sp(feat07), 1);
   EXPECT_FALSE(player->shown("rand"));
+}
+
+TEST_F(Talvik, ItsArenaAndIntroductionsTellWhichPowersDoNotActThere) {
+  constexpr std::string_view kIdle = "This power does not act in Talvik.";
+  const auto notes = [&](const std::string& arena) {
+    std::string shown;
+    for (int slot = 1; slot <= kArenaSlots; ++slot)
+      shown += player->text(numbered(arena + ".note", slot)) == kIdle ? "x" : ".";
+    return shown;
+  };
+  player.tap("gameMode.jouer", "gameMode.campagne2");
+  for (const auto& [page, expected] : {std::pair{1, "......"}, {2, "xx.xxx"}, {3, "xxxxxx"}}) {
+    player.tap("campagnes2.campagnesBtn");
+    EXPECT_EQ(notes("arene2"), expected) << "page " << page;
+    player.tap("arene2.retour");
+    for (int turn = 0; turn < page % kCampaignCount; ++turn) player.tap("campagnes2.next");
+  }
+  player->back();
+  player.tap("gameMode.jouer", "gameMode.campagne", "campagnes.next", "campagnes.campagnesBtn");
+  EXPECT_EQ(notes("arene"), "......");
+  player->back();
+
+  player.start(Mode::Hapy, ActiveBoard::Talvik);
+  EXPECT_THAT(player->text("scenario.explications"), testing::HasSubstr("10 holes"));
+  EXPECT_EQ(player->text("scenario.note"), "");
+  player.tap("s_tiles2.retour", "confirmation.oui");
+  for (const auto& [board, note] :
+       {std::pair{ActiveBoard::Talvik, kIdle}, {ActiveBoard::Dovrel, ""}}) {
+    player.start(Mode::Sunset, board);
+    EXPECT_EQ(player->text("scenario.note"), note);
+    player->back();
+    player.tap("confirmation.oui");
+  }
 }
 
 // A game left with its counts and the computer's moves still to come, on the way to the other
