@@ -149,6 +149,14 @@ TEST_F(Talvik, ItsArenaAndIntroductionsTellWhichPowersDoNotActThere) {
   }
 }
 
+TEST_F(Talvik, APowersBannerGoesWithItsGame) {
+  start(Mode::Seth);
+  player.throwA(1, {6});
+  EXPECT_TRUE(player->shown("hapyPower"));
+  player.tap("s_tiles2.retour", "confirmation.oui", "gameMode.solo");
+  EXPECT_FALSE(player->shown("hapyPower"));
+}
+
 // A game left with its counts and the computer's moves still to come, on the way to the other
 // board and back.
 TEST_F(Talvik, LeavesNothingBehindOnEitherBoard) {
