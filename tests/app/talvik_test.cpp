@@ -54,6 +54,30 @@ TEST_F(Talvik, HolesJumpReplayAndGiveTheBonus) {
   EXPECT_EQ(tracks(), tracksWith({20}, {9}));
 }
 
+TEST_F(Talvik, TheComputerBarsTheBonusAndWaitsForAFreeHoleAtHome) {
+  start(Mode::Solo, tracksWith({}, {12}));
+  player.throwA(1);
+  player.tap("next");
+  player.nextThrow(3);
+  player->wait(2s);
+  EXPECT_EQ(tracks(), tracksWith({}, {15}));
+  EXPECT_EQ(player->text("s_tiles2.stakeTxt"), "0");
+  EXPECT_EQ(sideToPlay(), 1);
+
+  player.app().race.setUp(tracksWith({13}, {15}));
+  move(13, 2);
+  EXPECT_EQ(player->frame("next"), MatchScreen::kMustPass) << "the computer holds the bonus";
+  player.tap(holePath(15));
+  EXPECT_EQ(tracks(), tracksWith({15}, {15}));
+
+  player.app().race.setUp(tracksWith({}, {24, 25}));
+  player.tap("next");
+  player.nextThrow(1);
+  player->wait(2s);
+  EXPECT_EQ(tracks(), tracksWith({}, {24, 25}));
+  EXPECT_TRUE(player->shown("rand"));
+}
+
 TEST_F(Talvik, ATakenHoleAtHomeRefusesTheMove) {
   start(Mode::Solo, tracksWith({24, 26}));
   move(24, 2);
