@@ -123,6 +123,7 @@ void GameSetup::fnConfirmationOui() {
   sound.fnClick();
   fnSolo(dovrel);
   turn.leave();
+  banner.fnCrue();
   clock.Chrono_Stop();
   dovrel.close();
   talvik.close();

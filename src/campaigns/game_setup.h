@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaigns/profile.h"
+#include "match/banner.h"
 #include "match/outcome.h"
 
 namespace dovrel {
@@ -19,6 +20,7 @@ struct GameSetupNeeds {
   Turn& turn;
   GameClock& clock;
   Outcome& outcome;
+  Banner& banner;
   Profile& profile;
   Game& dovrel;
   Game& talvik;

@@ -29,10 +29,10 @@ class Banner {
       : progress_(progress), texts_(texts), hapyPower_(hapyPower) {}
 
   void show(Announcement announcement);
-
- private:
+  /// Takes the banner away, as at its end.
   void fnCrue();
 
+ private:
   Progress& progress_;
   Texts& texts_;
   BannerScreen& hapyPower_;

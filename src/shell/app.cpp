@@ -63,7 +63,7 @@ App::App(const Platform& platform)
 
       profile({progress, save, sound, texts, titles, screens}),
       setup({progress, situation, save, platform.random, sound, texts, titles, looks, purse,
-             leaderboard, turn, clock, outcome, profile, dovrelGame, talvikGame, screens}),
+             leaderboard, turn, clock, outcome, banner, profile, dovrelGame, talvikGame, screens}),
       dovrelCampaigns({progress, save, sound, texts, setup, dovrelGame, screens.campagnes,
                        screens.arene, screens.gameMode.dovrel.campagne, screens.gameMode.root,
                        screens.maj1}),
