@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: kill_test.sh DOVREL_DRIVE. Wins a game with a paid re-throw, kills the driver the moment
+# Usage: win_outlives_a_kill.sh DOVREL_DRIVE. Wins a game with a paid re-throw, kills the driver the moment
 # the result panel shows, and checks that a new run finds the win, its reward and the re-throw.
 set -euo pipefail
 folder=$(mktemp -d)
