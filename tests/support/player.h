@@ -130,10 +130,17 @@ class Player {
  private:
   bool moveAtDovrel() {
     const int thrown = app().turn.randP1;
+    const Cell mine = pawnOf(app().turn.sideToPlay());
+    // A pawn that has just moved shows again once its clip is over: passing now would waste it.
+    for (Square square = 1; square <= Board::kCount; ++square) {
+      if (app().pawns.board()[square] == mine && !harness_->shown(squarePath(square))) {
+        harness_->wait(250ms);
+        return true;
+      }
+    }
     for (Square square = Board::kCount; square >= 1; --square) {
       const Board& board = app().pawns.board();
-      if (board[square] != pawnOf(app().turn.sideToPlay()) || !harness_->shown(squarePath(square)))
-        continue;
+      if (board[square] != mine) continue;
       if (resolveMove(board, square, thrown).kind == Move::Kind::Drown &&
           board.count(ownerOf(board[square])) > 2)
         continue;
