@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace dovrel {
 namespace {
@@ -82,10 +83,10 @@ std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target
     drawMark(*mark, view, target);
   }
 
-  if (started) returnFreedMemory();
   drawn_ = canvas.marks();
   drawnSize_ = {target.w, target.h};
   trimCache(std::max(kCacheBytes, kCachedScreenfuls * bytesOf(target)));
+  if (started) returnFreedMemory();
   return whole ? SDL_Rect{0, 0, target.w, target.h} : region;
 }
 
@@ -158,9 +159,13 @@ bool Renderer::startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>
     std::string key = keyOf(*entry.first, view);
     if (sprites_.contains(key) || coming_.contains(key)) continue;
     const SDL_Rect place = view.toPixels(entry.first->area);
-    coming_.emplace(std::move(key),
-                    std::async(std::launch::async, rasteriseSvg, art_.svgOf(*picture), place.w,
-                               place.h, picture->stretched, picture->art));
+    try {
+      coming_.emplace(std::move(key),
+                      std::async(std::launch::async, rasteriseSvg, art_.svgOf(*picture), place.w,
+                                 place.h, picture->stretched, picture->art));
+    } catch (const std::system_error&) {
+      break;  // With no thread to spare, the rest are rasterised here as they are drawn.
+    }
     started = true;
   }
   return started;
