@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "backends/sdl/folders.h"
@@ -52,6 +53,33 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheSamePictureAsAWholeOne) {
     EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, std::size_t{kHeight} * kept->pitch), 0)
         << where;
   });
+}
+
+TEST(ArtLibrary, KeysAPictureOnlyByWhatItsFileUses) {
+  const Assets assets(assetFolder());
+  ArtLibrary art(assets);
+  const Mark::Picture ring{"kit/ring", {{"ink", Color{0x102030}}, {"w", 40.0}, {"h", 20.0}}};
+  const auto with = [&ring](auto change) {
+    Mark::Picture changed = ring;
+    change(changed);
+    return changed;
+  };
+  const std::string key = art.keyOf(ring);
+  EXPECT_EQ(art.keyOf(with([](auto& p) { p.palette.push_back({"unused", Color{7}}); })), key);
+  EXPECT_EQ(art.keyOf(with([](auto& p) {
+    p.palette.insert(p.palette.begin(), {"face", 2.0});
+  })),
+            key);
+  for (const auto& change : std::vector<std::function<void(Mark::Picture&)>>{
+           [](auto& p) { p.palette[0].value = Color{0x102031}; },
+           [](auto& p) { p.palette[1].value = 40.001; },
+           [](auto& p) { std::swap(p.palette[1].value, p.palette[2].value); },
+           [](auto& p) { p.palette.pop_back(); },
+           [](auto& p) { p.stretched = true; },
+           [](auto& p) { p.art = "kit/plate"; },
+       }) {
+    EXPECT_NE(art.keyOf(with(change)), key);
+  }
 }
 
 TEST(TitleLists, HoldEveryWordingAndPassOverBlankEntries) {

@@ -38,6 +38,23 @@ std::string filledIn(std::string_view source, const Mark::Picture& picture) {
   return svg += source;
 }
 
+/// The same pixels in the format that is drawn. SDL could convert them, but not from several
+/// threads at once.
+Surface inArgb(const SDL_Surface& drawn) {
+  const SDL_PixelFormat& format = *drawn.format;
+  if (format.BytesPerPixel != 4) throw std::runtime_error("SDL_image gave pixels of another size");
+  Surface made = makeSurface(drawn.w, drawn.h);
+  for (int y = 0; y < drawn.h; ++y) {
+    const Uint32* from = rowOf(drawn, y);
+    std::transform(from, from + drawn.w, rowOf(*made, y), [&format](Uint32 pixel) {
+      const auto channel = [pixel](Uint8 shift) { return pixel >> shift & 0xFF; };
+      return channel(format.Ashift) << 24 | channel(format.Rshift) << 16 |
+             channel(format.Gshift) << 8 | channel(format.Bshift);
+    });
+  }
+  return made;
+}
+
 /// The picture with its middle column repeated until it is `width` wide.
 Surface widened(const SDL_Surface& narrow, int width) {
   Surface wide = makeSurface(width, narrow.h);
@@ -64,17 +81,45 @@ std::string toSvg(const Fill& fill) {
   return text.data();
 }
 
-Surface ArtLibrary::rasterise(const Mark::Picture& picture, int width, int height) {
-  std::string& source = sources_[picture.art];
-  if (source.empty()) source = assets_.read("art/" + picture.art + ".svg");
-
-  const std::string svg = filledIn(source, picture);
+Surface rasteriseSvg(const std::string& svg, int width, int height, bool stretched,
+                     const std::string& name) {
   const Handle<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  const Surface drawn(orThrow(IMG_LoadSizedSVG_RW(stream.get(), width, height), picture.art));
-  Surface made(
-      orThrow(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0), picture.art));
-  return picture.stretched && made->w < width ? widened(*made, width) : std::move(made);
+  const Surface drawn(orThrow(IMG_LoadSizedSVG_RW(stream.get(), width, height), name));
+  Surface made = inArgb(*drawn);
+  return stretched && made->w < width ? widened(*made, width) : std::move(made);
+}
+
+const ArtLibrary::Art& ArtLibrary::artOf(const std::string& name) {
+  const auto known = art_.find(name);
+  if (known != art_.end()) return known->second;
+  Art art{assets_.read("art/" + name + ".svg"), {}};
+  for (std::size_t open = art.source.find('{'); open != std::string::npos;
+       open = art.source.find('{', open + 1)) {
+    const std::size_t end = art.source.find_first_of("+-/}", open);
+    if (end == std::string::npos) break;
+    std::string blank = art.source.substr(open + 1, end - open - 1);
+    if (std::ranges::find(art.blanks, blank) == art.blanks.end()) art.blanks.push_back(blank);
+  }
+  return art_.emplace(name, std::move(art)).first->second;
+}
+
+std::string ArtLibrary::keyOf(const Mark::Picture& picture) {
+  const Art& art = artOf(picture.art);
+  std::string key = picture.art;
+  key += picture.stretched ? '-' : '=';
+  for (const Fill& fill : picture.palette) {
+    if (std::ranges::find(art.blanks, fill.name) == art.blanks.end()) continue;
+    (key += fill.name) += static_cast<char>(fill.value.index());
+    std::visit(
+        [&key](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); },
+        fill.value);
+  }
+  return key;
+}
+
+std::string ArtLibrary::svgOf(const Mark::Picture& picture) {
+  return filledIn(artOf(picture.art).source, picture);
 }
 
 }  // namespace dovrel

@@ -1,14 +1,19 @@
 #include "backends/sdl/renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace dovrel {
 namespace {
 
-constexpr std::size_t kCachedScreenfuls = 10;
+/// What the sprites may take, or three screenfuls of a larger window: the busiest screen needs two
+/// and a half.
+constexpr std::size_t kCacheBytes = std::size_t{40} << 20;
+constexpr std::size_t kCachedScreenfuls = 3;
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -16,24 +21,11 @@ std::size_t bytesOf(const SDL_Surface& surface) {
   return static_cast<std::size_t>(surface.pitch) * surface.h;
 }
 
-/// Equal for two marks exactly when one sprite serves both.
-std::string keyOf(const Mark::Shape& shape, const SDL_Rect& place, double scale) {
-  std::string key;
-  const auto add = [&key](const auto&... values) {
-    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-  };
-  add(shape.index(), place.w, place.h);
-  if (const auto* picture = std::get_if<Mark::Picture>(&shape)) {
-    key += picture->art;
-    for (const Fill& fill : picture->palette) std::visit(add, fill.value);
-  } else if (const auto* glyph = std::get_if<Mark::Glyph>(&shape)) {
-    add(glyph->sign, glyph->color);
-  } else if (const auto* text = std::get_if<Mark::Text>(&shape)) {
-    const TextFormat& format = text->format;
-    add(scale, format.size, format.align, format.color, format.face, text->caret);
-    key += text->text;
-  }
-  return key;
+/// Gives back to the system what the rasterising threads freed, which their pools of memory keep.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 /// Blends a colour over a part of a surface of 8-bit channels, two channels at a time.
@@ -74,18 +66,27 @@ std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target
   SDL_Rect region{};
   if (!SDL_IntersectRect(&changed, &stage, &region)) return std::nullopt;
 
-  SDL_SetClipRect(&target, nullptr);
-  SDL_FillRect(&target, whole ? nullptr : &region, SDL_MapRGB(target.format, 8, 14, 30));
+  std::vector<std::pair<const Mark*, SDL_Rect>> shown;
   for (const Mark& mark : canvas.marks()) {
     SDL_Rect window = view.toPixels(mark.window);
-    if (!SDL_IntersectRect(&window, &region, &window)) continue;
+    const SDL_Rect place = view.toPixels(mark.area);
+    if (SDL_IntersectRect(&window, &region, &window) && SDL_HasIntersection(&place, &window)) {
+      shown.emplace_back(&mark, window);
+    }
+  }
+  const bool started = startPictures(shown, view);
+
+  SDL_SetClipRect(&target, nullptr);
+  SDL_FillRect(&target, whole ? nullptr : &region, SDL_MapRGB(target.format, 8, 14, 30));
+  for (const auto& [mark, window] : shown) {
     SDL_SetClipRect(&target, &window);
-    drawMark(mark, view, target);
+    drawMark(*mark, view, target);
   }
 
   drawn_ = canvas.marks();
   drawnSize_ = {target.w, target.h};
-  trimCache(kCachedScreenfuls * bytesOf(target));
+  trimCache(std::max(kCacheBytes, kCachedScreenfuls * bytesOf(target)));
+  if (started) returnFreedMemory();
   return whole ? SDL_Rect{0, 0, target.w, target.h} : region;
 }
 
@@ -116,7 +117,6 @@ SDL_Rect Renderer::damage(const std::vector<Mark>& marks, const Viewport& view) 
 
 void Renderer::drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target) {
   const SDL_Rect place = view.toPixels(mark.area);
-  if (!SDL_HasIntersection(&place, &target.clip_rect)) return;
   if (const auto* plain = std::get_if<Mark::Wash>(&mark.shape)) {
     return wash(target, place, plain->color, mark.alpha);
   }
@@ -127,24 +127,72 @@ void Renderer::drawMark(const Mark& mark, const Viewport& view, SDL_Surface& tar
   SDL_BlitSurface(&sprite, &from, &target, &to);
 }
 
-SDL_Surface& Renderer::spriteOf(const Mark& mark, const Viewport& view) {
+/// Equal for two marks exactly when one sprite serves both.
+std::string Renderer::keyOf(const Mark& mark, const Viewport& view) {
+  const Mark::Shape& shape = mark.shape;
   const SDL_Rect place = view.toPixels(mark.area);
-  std::string key = keyOf(mark.shape, place, view.scale);
+  std::string key;
+  const auto add = [&key](const auto&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  };
+  add(shape.index(), place.w, place.h);
+  if (const auto* picture = std::get_if<Mark::Picture>(&shape)) {
+    key += art_.keyOf(*picture);
+  } else if (const auto* glyph = std::get_if<Mark::Glyph>(&shape)) {
+    add(glyph->sign, glyph->color);
+  } else if (const auto* text = std::get_if<Mark::Text>(&shape)) {
+    const TextFormat& format = text->format;
+    add(view.scale, format.size, format.align, format.color, format.face, text->caret);
+    key += text->text;
+  }
+  return key;
+}
+
+// The SVG step is the slowest of a picture that is new, so each picture that the cache lacks is
+// rasterised on a thread of its own, while this one goes on drawing what lies under it.
+bool Renderer::startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
+                             const Viewport& view) {
+  bool started = false;
+  for (const auto& entry : shown) {
+    const auto* picture = std::get_if<Mark::Picture>(&entry.first->shape);
+    if (!picture) continue;
+    std::string key = keyOf(*entry.first, view);
+    if (sprites_.contains(key) || coming_.contains(key)) continue;
+    const SDL_Rect place = view.toPixels(entry.first->area);
+    try {
+      coming_.emplace(std::move(key),
+                      std::async(std::launch::async, rasteriseSvg, art_.svgOf(*picture), place.w,
+                                 place.h, picture->stretched, picture->art));
+    } catch (const std::system_error&) {
+      break;  // With no thread to spare, the rest are rasterised here as they are drawn.
+    }
+    started = true;
+  }
+  return started;
+}
+
+SDL_Surface& Renderer::spriteOf(const Mark& mark, const Viewport& view) {
+  std::string key = keyOf(mark, view);
   auto cached = sprites_.find(key);
   if (cached == sprites_.end()) {
-    Surface made;
-    if (const auto* picture = std::get_if<Mark::Picture>(&mark.shape)) {
-      made = art_.rasterise(*picture, place.w, place.h);
-    } else if (const auto* glyph = std::get_if<Mark::Glyph>(&mark.shape)) {
-      made = typesetter_.rasterise(*glyph, place.w, place.h);
-    } else {
-      made = typesetter_.rasterise(std::get<Mark::Text>(mark.shape), mark.area, view.scale);
-    }
+    Surface made = make(key, mark, view);
     cachedBytes_ += bytesOf(*made);
     cached = sprites_.emplace(std::move(key), Sprite{std::move(made)}).first;
   }
   cached->second.lastUse = ++uses_;
   return *cached->second.surface;
+}
+
+Surface Renderer::make(const std::string& key, const Mark& mark, const Viewport& view) {
+  const SDL_Rect place = view.toPixels(mark.area);
+  if (const auto* picture = std::get_if<Mark::Picture>(&mark.shape)) {
+    auto coming = coming_.extract(key);
+    return coming ? coming.mapped().get() : art_.rasterise(*picture, place.w, place.h);
+  }
+  if (const auto* glyph = std::get_if<Mark::Glyph>(&mark.shape)) {
+    return typesetter_.rasterise(*glyph, place.w, place.h);
+  }
+  return typesetter_.rasterise(std::get<Mark::Text>(mark.shape), mark.area, view.scale);
 }
 
 void Renderer::trimCache(std::size_t budget) {

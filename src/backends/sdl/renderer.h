@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -23,8 +24,9 @@ struct Viewport {
   double top;
 };
 
-/// Turns marks into pixels. Each is rasterised at its real size and kept in a bounded cache, and
-/// only the part of the surface whose marks changed is drawn again.
+/// Turns marks into pixels. Each is rasterised at its real size and kept in a cache of bounded
+/// bytes, and only the part of the surface whose marks changed is drawn again. The pictures that
+/// the cache lacks are rasterised side by side on threads that end within the same draw.
 class Renderer {
  public:
   explicit Renderer(const Assets& assets) : art_(assets), typesetter_(assets) {}
@@ -47,12 +49,18 @@ class Renderer {
 
   SDL_Rect damage(const std::vector<Mark>& marks, const Viewport& view) const;
   void drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target);
+  std::string keyOf(const Mark& mark, const Viewport& view);
+  /// Begins to rasterise the pictures among the marks that the cache lacks. Returns whether any.
+  bool startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
+                     const Viewport& view);
   SDL_Surface& spriteOf(const Mark& mark, const Viewport& view);
+  Surface make(const std::string& key, const Mark& mark, const Viewport& view);
   void trimCache(std::size_t budget);
 
   ArtLibrary art_;
   Typesetter typesetter_;
   std::unordered_map<std::string, Sprite> sprites_;
+  std::unordered_map<std::string, std::future<Surface>> coming_;  ///< Pictures being rasterised.
   std::size_t cachedBytes_ = 0;
   std::uint64_t uses_ = 0;
   std::optional<std::vector<Mark>> drawn_;
