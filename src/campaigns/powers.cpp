@@ -20,7 +20,11 @@ void Powers::onStart() {
   for (const PawnHolder& square : screen.s_tiles_array) square.root.setAlpha(1);
   screen.sacrificeBtn.hide();
   fnChamps();
-  if (turn.mode() != Mode::Trial) return;
+  showHearts();
+}
+
+void Powers::showHearts() {
+  if (turn.mode() != Mode::Trial || situation.activeBoard != ActiveBoard::Dovrel) return;
   for (const Side side : kSides) showHeart(side);
 }
 

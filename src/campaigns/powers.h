@@ -10,6 +10,7 @@ inline constexpr int kTurnsToSunrise = 25;
 
 struct PowersNeeds {
   Progress& progress;
+  const Situation& situation;
   Random& random;
   Texts& texts;
   Turn& turn;
@@ -34,6 +35,10 @@ class Powers final : public PowerHooks, PowersNeeds {
   void onHandBack() override;
   void fnChamps() override;
   void afterCount(Side side, int draw);
+
+  /// In the Trial of Osiris on this board the plates show the hearts in place of the captions:
+  /// writes them again over whatever has just been written there.
+  void showHearts();
 
   /// The pawns that Atoum has made for a side so far.
   int created(Side side) const { return fight_.created[side]; }

@@ -74,6 +74,7 @@ void Profile::fnSexeValider() {
   save.writeObject();
   showName();
   titles.fnPeople3();
+  powers.showHearts();
   titles.fnSexeTitre();
 }
 
@@ -99,6 +100,7 @@ void Profile::fnDifficultyClose() {
   screens.chooseDifficulty.root.hide();
   texts.fnLangue();
   titles.fnPeople3();
+  powers.showHearts();
 }
 
 }  // namespace dovrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaigns/powers.h"
 #include "sound/sound.h"
 #include "texts/texts.h"
 #include "texts/title_lists.h"
@@ -12,6 +13,7 @@ struct ProfileNeeds {
   Sound& sound;
   Texts& texts;
   TitleLists& titles;
+  Powers& powers;
   Screens& screens;
 };
 

@@ -152,6 +152,17 @@ TEST_F(Fight, AmmitCountsOnlyAPawnThatSheFinds) {
   EXPECT_FALSE(player->shown("next"));
 }
 
+TEST(Trial, KeepsTheHeartsOnThePlateWhenTheProfileIsSavedAtTheStart) {
+  Player player;
+  player.goOnline();
+  player.tap("gameMode.jouer");
+  player.challenge(Mode::Trial, "");
+  ASSERT_TRUE(player->shown("sexe"));
+  player.tap("sexe.sexeF", "sexe.valider", "chooseDifficulty.easy", "chooseDifficulty.enregistrer");
+  EXPECT_EQ(player->text("player1.titre"), "Heart = 0/5");
+  EXPECT_EQ(player->text("player2.titre"), "Heart = 0/5");
+}
+
 TEST_F(Fight, TheLakesHoldThePersonAtTheGateInSilence) {
   player.start(Mode::Lakes);
   setBoard(boardWith({26}));
