@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <thread>
 
 namespace dovrel {
 namespace {
@@ -86,6 +87,7 @@ std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target
   drawn_ = canvas.marks();
   drawnSize_ = {target.w, target.h};
   trimCache(std::max(kCacheBytes, kCachedScreenfuls * bytesOf(target)));
+  workers_.clear();  // each has found no job left by now
   if (started) returnFreedMemory();
   return whole ? SDL_Rect{0, 0, target.w, target.h} : region;
 }
@@ -148,27 +150,45 @@ std::string Renderer::keyOf(const Mark& mark, const Viewport& view) {
   return key;
 }
 
-// The SVG step is the slowest of a picture that is new, so each picture that the cache lacks is
-// rasterised on a thread of its own, while this one goes on drawing what lies under it.
+// The SVG step is the slowest of a picture that is new, so the pictures that the cache lacks are
+// shared out among a thread a core, while this one goes on drawing what lies under them.
 bool Renderer::startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
                              const Viewport& view) {
-  bool started = false;
+  workers_.clear();
+  jobs_.clear();
   for (const auto& entry : shown) {
     const auto* picture = std::get_if<Mark::Picture>(&entry.first->shape);
     if (!picture) continue;
     std::string key = keyOf(*entry.first, view);
     if (sprites_.contains(key) || coming_.contains(key)) continue;
     const SDL_Rect place = view.toPixels(entry.first->area);
-    try {
-      coming_.emplace(std::move(key),
-                      std::async(std::launch::async, rasteriseSvg, art_.svgOf(*picture), place.w,
-                                 place.h, picture->stretched, picture->art));
-    } catch (const std::system_error&) {
-      break;  // With no thread to spare, the rest are rasterised here as they are drawn.
-    }
-    started = true;
+    Job& job = jobs_.emplace_back(
+        Job{art_.svgOf(*picture), {place.w, place.h}, picture->stretched, picture->art, {}});
+    coming_.emplace(std::move(key), job.pixels.get_future());
   }
-  return started;
+  if (jobs_.empty()) return false;
+
+  nextJob_ = 0;
+  const std::size_t threads =
+      std::min<std::size_t>(jobs_.size(), std::max(1U, std::thread::hardware_concurrency()));
+  try {
+    while (workers_.size() < threads)
+      workers_.push_back(std::async(std::launch::async, [this] { work(); }));
+  } catch (const std::system_error&) {
+    if (workers_.empty()) work();  // with no thread to spare, all of them now
+  }
+  return true;
+}
+
+void Renderer::work() {
+  for (std::size_t taken; (taken = nextJob_++) < jobs_.size();) {
+    Job& job = jobs_[taken];
+    try {
+      job.pixels.set_value(rasteriseSvg(job.svg, job.size.x, job.size.y, job.stretched, job.name));
+    } catch (...) {
+      job.pixels.set_exception(std::current_exception());
+    }
+  }
 }
 
 SDL_Surface& Renderer::spriteOf(const Mark& mark, const Viewport& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -26,7 +27,7 @@ struct Viewport {
 
 /// Turns marks into pixels. Each is rasterised at its real size and kept in a cache of bounded
 /// bytes, and only the part of the surface whose marks changed is drawn again. The pictures that
-/// the cache lacks are rasterised side by side on threads that end within the same draw.
+/// the cache lacks are rasterised side by side, on a thread a core, within the same draw.
 class Renderer {
  public:
   explicit Renderer(const Assets& assets) : art_(assets), typesetter_(assets) {}
@@ -47,12 +48,23 @@ class Renderer {
     std::uint64_t lastUse = 0;
   };
 
+  /// A picture to rasterise, and where its pixels go.
+  struct Job {
+    std::string svg;
+    SDL_Point size;
+    bool stretched;
+    std::string name;
+    std::promise<Surface> pixels;
+  };
+
   SDL_Rect damage(const std::vector<Mark>& marks, const Viewport& view) const;
   void drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target);
   std::string keyOf(const Mark& mark, const Viewport& view);
   /// Begins to rasterise the pictures among the marks that the cache lacks. Returns whether any.
   bool startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
                      const Viewport& view);
+  /// Rasterises the jobs that no thread has taken yet.
+  void work();
   SDL_Surface& spriteOf(const Mark& mark, const Viewport& view);
   Surface make(const std::string& key, const Mark& mark, const Viewport& view);
   void trimCache(std::size_t budget);
@@ -61,6 +73,9 @@ class Renderer {
   Typesetter typesetter_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::string, std::future<Surface>> coming_;  ///< Pictures being rasterised.
+  std::vector<Job> jobs_;
+  std::atomic<std::size_t> nextJob_ = 0;
+  std::vector<std::future<void>> workers_;  // last, so that they are joined before the jobs go
   std::size_t cachedBytes_ = 0;
   std::uint64_t uses_ = 0;
   std::optional<std::vector<Mark>> drawn_;
