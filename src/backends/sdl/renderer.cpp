@@ -67,21 +67,23 @@ std::optional<SDL_Rect> Renderer::draw(const Canvas& canvas, SDL_Surface& target
   SDL_Rect region{};
   if (!SDL_IntersectRect(&changed, &stage, &region)) return std::nullopt;
 
-  std::vector<std::pair<const Mark*, SDL_Rect>> shown;
+  std::vector<Shown> shown;
   for (const Mark& mark : canvas.marks()) {
     SDL_Rect window = view.toPixels(mark.window);
     const SDL_Rect place = view.toPixels(mark.area);
-    if (SDL_IntersectRect(&window, &region, &window) && SDL_HasIntersection(&place, &window)) {
-      shown.emplace_back(&mark, window);
+    if (!SDL_IntersectRect(&window, &region, &window) || !SDL_HasIntersection(&place, &window)) {
+      continue;
     }
+    const bool wash = std::holds_alternative<Mark::Wash>(mark.shape);
+    shown.push_back({&mark, window, wash ? std::string() : keyOf(mark, view)});
   }
   const bool started = startPictures(shown, view);
 
   SDL_SetClipRect(&target, nullptr);
   SDL_FillRect(&target, whole ? nullptr : &region, SDL_MapRGB(target.format, 8, 14, 30));
-  for (const auto& [mark, window] : shown) {
-    SDL_SetClipRect(&target, &window);
-    drawMark(*mark, view, target);
+  for (const Shown& entry : shown) {
+    SDL_SetClipRect(&target, &entry.window);
+    drawMark(entry, view, target);
   }
 
   drawn_ = canvas.marks();
@@ -117,12 +119,13 @@ SDL_Rect Renderer::damage(const std::vector<Mark>& marks, const Viewport& view) 
   return region;
 }
 
-void Renderer::drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target) {
+void Renderer::drawMark(const Shown& shown, const Viewport& view, SDL_Surface& target) {
+  const Mark& mark = *shown.mark;
   const SDL_Rect place = view.toPixels(mark.area);
   if (const auto* plain = std::get_if<Mark::Wash>(&mark.shape)) {
     return wash(target, place, plain->color, mark.alpha);
   }
-  SDL_Surface& sprite = spriteOf(mark, view);
+  SDL_Surface& sprite = spriteOf(mark, shown.key, view);
   const SDL_Rect from{0, 0, std::min(sprite.w, place.w), std::min(sprite.h, place.h)};
   SDL_Rect to{place.x + (place.w - from.w) / 2, place.y + (place.h - from.h) / 2};
   SDL_SetSurfaceAlphaMod(&sprite, rounded(mark.alpha * SDL_ALPHA_OPAQUE));
@@ -152,19 +155,16 @@ std::string Renderer::keyOf(const Mark& mark, const Viewport& view) {
 
 // The SVG step is the slowest of a picture that is new, so the pictures that the cache lacks are
 // shared out among a thread a core, while this one goes on drawing what lies under them.
-bool Renderer::startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
-                             const Viewport& view) {
+bool Renderer::startPictures(const std::vector<Shown>& shown, const Viewport& view) {
   workers_.clear();
   jobs_.clear();
-  for (const auto& entry : shown) {
-    const auto* picture = std::get_if<Mark::Picture>(&entry.first->shape);
-    if (!picture) continue;
-    std::string key = keyOf(*entry.first, view);
-    if (sprites_.contains(key) || coming_.contains(key)) continue;
-    const SDL_Rect place = view.toPixels(entry.first->area);
+  for (const Shown& entry : shown) {
+    const auto* picture = std::get_if<Mark::Picture>(&entry.mark->shape);
+    if (!picture || sprites_.contains(entry.key) || coming_.contains(entry.key)) continue;
+    const SDL_Rect place = view.toPixels(entry.mark->area);
     Job& job = jobs_.emplace_back(
         Job{art_.svgOf(*picture), {place.w, place.h}, picture->stretched, picture->art, {}});
-    coming_.emplace(std::move(key), job.pixels.get_future());
+    coming_.emplace(entry.key, job.pixels.get_future());
   }
   if (jobs_.empty()) return false;
 
@@ -191,13 +191,12 @@ void Renderer::work() {
   }
 }
 
-SDL_Surface& Renderer::spriteOf(const Mark& mark, const Viewport& view) {
-  std::string key = keyOf(mark, view);
+SDL_Surface& Renderer::spriteOf(const Mark& mark, const std::string& key, const Viewport& view) {
   auto cached = sprites_.find(key);
   if (cached == sprites_.end()) {
     Surface made = make(key, mark, view);
     cachedBytes_ += bytesOf(*made);
-    cached = sprites_.emplace(std::move(key), Sprite{std::move(made)}).first;
+    cached = sprites_.emplace(key, Sprite{std::move(made)}).first;
   }
   cached->second.lastUse = ++uses_;
   return *cached->second.surface;

@@ -48,6 +48,13 @@ class Renderer {
     std::uint64_t lastUse = 0;
   };
 
+  /// A mark that the region to redraw shows, with the key of its sprite (none for a wash).
+  struct Shown {
+    const Mark* mark;
+    SDL_Rect window;
+    std::string key;
+  };
+
   /// A picture to rasterise, and where its pixels go.
   struct Job {
     std::string svg;
@@ -58,14 +65,13 @@ class Renderer {
   };
 
   SDL_Rect damage(const std::vector<Mark>& marks, const Viewport& view) const;
-  void drawMark(const Mark& mark, const Viewport& view, SDL_Surface& target);
+  void drawMark(const Shown& shown, const Viewport& view, SDL_Surface& target);
   std::string keyOf(const Mark& mark, const Viewport& view);
   /// Begins to rasterise the pictures among the marks that the cache lacks. Returns whether any.
-  bool startPictures(const std::vector<std::pair<const Mark*, SDL_Rect>>& shown,
-                     const Viewport& view);
+  bool startPictures(const std::vector<Shown>& shown, const Viewport& view);
   /// Rasterises the jobs that no thread has taken yet.
   void work();
-  SDL_Surface& spriteOf(const Mark& mark, const Viewport& view);
+  SDL_Surface& spriteOf(const Mark& mark, const std::string& key, const Viewport& view);
   Surface make(const std::string& key, const Mark& mark, const Viewport& view);
   void trimCache(std::size_t budget);
 
