@@ -6,6 +6,8 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 coproc drive { exec "$1" --data "$folder" --day 31 2>"$folder/log"; }
+# Bash unsets drive_PID once it has reaped the coprocess, which may be before the kill returns.
+driver=$drive_PID
 
 # Sends one command and fails unless the answer is the one given.
 ask() {
@@ -43,8 +45,8 @@ bearOff rethrow
 for _ in 2 3 4 5 6 7; do bearOff; done
 ask "get victoire shown" "ok 1"
 ask "get victoire.amW text" "ok + 2"
-kill -KILL "$drive_PID"
-wait "$drive_PID" 2>/dev/null || true
+kill -KILL "$driver"
+wait "$driver" 2>/dev/null || true
 
 # 10 earned, 2 won, 1 spent on the re-throw.
 expected="ok
