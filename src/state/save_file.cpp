@@ -113,6 +113,8 @@ void SaveFile::readObject() {
       (progress_.*run.vector)[run.firstSlot + i] = record->numbers[run.firstMember + i];
     }
   }
+  // A language that no text table answers counts as none chosen, so that the chooser opens.
+  if (!progress_.language()) progress_.sp[uiLanguage] = 0;
   progress_.nom1 = record->nom1;
   progress_.nom2 = record->nom2;
   for (const ShopItem item : kFreeItems) progress_.sp2[item] = 1;

@@ -12,7 +12,8 @@ class SaveFile {
  public:
   SaveFile(Progress& progress, Storage& storage, Log log);
 
-  /// Puts the stored settings and names back, and marks the free shop items owned.
+  /// Puts the stored settings and names back, and marks the free shop items owned. A stored
+  /// language that the game does not speak is read as none chosen.
   /// It changes nothing without a record, or when the last write failed and left a stale one.
   void readObject();
 

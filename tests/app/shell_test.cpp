@@ -24,16 +24,21 @@ TEST(StartUp, SpeaksEnglishAtFirstAndTheStoredLanguageLater) {
   EXPECT_EQ(player->text("gameMode.t9b"), "1 joueur");
 }
 
-TEST(StartUp, ARecordWithoutALanguageAsksForOneAtEveryRefresh) {
-  Player player;
-  player.sp(uiLanguage) = 0;
-  player.app().save.writeObject();
-  player.restart();
-  player.tap("splash.barre.offline");
-  EXPECT_TRUE(player->shown("langUI"));
-  player->back();
-  player.tap("gameMode.jouer");
-  EXPECT_TRUE(player->shown("langUI"));
+TEST(StartUp, ARecordWithoutALanguageItSpeaksAsksForOneAtEveryRefresh) {
+  for (const int stored : {0, 5, 9, -1}) {
+    SCOPED_TRACE(testing::Message() << "language " << stored);
+    Player player;
+    player.sp(uiLanguage) = stored;
+    player.app().save.writeObject();
+    player.restart();
+    player.tap("splash.barre.offline");
+    EXPECT_TRUE(player->shown("langUI"));
+    player->back();
+    player.tap("gameMode.jouer");
+    EXPECT_TRUE(player->shown("langUI"));
+    player.tap("langUI.fraBtn");
+    EXPECT_EQ(player->text("gameMode.t9b"), "1 joueur");
+  }
 }
 
 // Nothing can be made beneath a file, not even by the system's administrator.
@@ -67,7 +72,11 @@ TEST(StartUp, NoStoredValueBreaksAnything) {
       player.app().progress.nom1.reset();
       player.app().save.writeObject();
       player.restart();
-      player.tap("splash.barre.offline", "gameMode.recompenses");
+      player.tap("splash.barre.offline");
+      // The game does not speak a wild language, and asks for one.
+      EXPECT_EQ(player->shown("langUI"), language == wild);
+      if (language == wild) player.tap("langUI.engBtn");
+      player.tap("gameMode.recompenses");
       for (const std::string chooser : {"Pion", "Plateau", "Titre", "Batonnet", "Interface"}) {
         player.tap("recompensesUI.change" + chooser + "Btn");
         player->stage.paint();

@@ -62,6 +62,7 @@ TEST_F(SaveFileTest, WritesTheExactFormat) {
 
 TEST_F(SaveFileTest, ReadsBackOnlyTheSettings) {
   numberTheSlots();
+  progress.sp[uiLanguage] = 4;
   progress.nom2 = "Ay";
   save->writeObject();
   restart();
@@ -69,8 +70,8 @@ TEST_F(SaveFileTest, ReadsBackOnlyTheSettings) {
   Progress expected = progress;
   save->readObject();
 
-  for (const int slot : {1, 2, 4, 5, 49, 50, 51, 55, 56, 59, 60, 63, 64, 65})
-    expected.sp[slot] = slot;
+  for (const int slot : {1, 2, 4, 5, 49, 50, 55, 56, 59, 60, 63, 64, 65}) expected.sp[slot] = slot;
+  expected.sp[uiLanguage] = 4;
   for (const int item : {0, 36, 37, 74, 75}) expected.sp2[item] = 1;
   EXPECT_EQ(progress.sp, expected.sp);
   EXPECT_EQ(progress.sp2, expected.sp2);
@@ -92,6 +93,18 @@ TEST_F(SaveFileTest, MissingOrMistypedMembersGiveZeroAndNoName) {
   EXPECT_EQ(progress.sp[boardLook], 0);
   EXPECT_EQ(progress.nom1, std::nullopt);
   EXPECT_EQ(progress.nom2, std::nullopt);
+}
+
+TEST_F(SaveFileTest, ALanguageThatIsNotSpokenIsReadAsNoneChosen) {
+  for (const int stored : {0, 1, 4, 5, 9, -1, 1 << 20, INT32_MIN}) {
+    progress.sp[uiLanguage] = stored;
+    progress.sp[difficultyLevel] = 2;
+    save->writeObject();
+    restart();
+    save->readObject();
+    EXPECT_EQ(progress.sp[uiLanguage], stored >= 0 && stored <= 4 ? stored : 0) << stored;
+    EXPECT_EQ(progress.sp[difficultyLevel], 2) << "the rest of the record is read as it stands";
+  }
 }
 
 TEST_F(SaveFileTest, NamesAreMadeFitToShow) {
