@@ -34,6 +34,49 @@ TEST_P(EveryScreen, HasTextsThatFitInCharactersThatTheFontHas) {
 INSTANTIATE_TEST_SUITE_P(In, EveryScreen, testing::Values("fra", "eng", "esp", "cat"),
                          [](const auto& tongue) { return tongue.param; });
 
+// Texts that were written once for the game, kept to the letter: blanks, dashes and slips included.
+TEST(OwnWords, StandToTheLetterInEveryLanguage) {
+  struct Wording {
+    Language language;
+    std::string path;
+    std::string text;
+  };
+  const std::vector<Wording> wordings = {
+      {Language::French, "rateIt.consigne",
+       "- félicitations! - \n il s'agit de mon premier jeu, si vous l'appréciez, merci de lui "
+       "attribuer une note ;)"},
+      {Language::French, "rateIt.nevert", "ne plus demander"},
+      {Language::French, "rateIt.notyett", "pas maintenant"},
+      {Language::French, "rateIt.letsgot", "j'y vais"},
+      {Language::English, "rateIt.consigne",
+       "- congratulations! - \n this is my first game, so if you like it, please give it as much "
+       "stars as you think it deserves."},
+      {Language::English, "rateIt.nevert", "do not ask again"},
+      {Language::English, "rateIt.notyett", "not yet"},
+      {Language::English, "rateIt.letsgot", "of course"},
+      {Language::Spanish, "rateIt.consigne",
+       "¡enhorabuena! \n Este es mi primer juego, si te ha gustado ponle nota ;)"},
+      {Language::Spanish, "rateIt.nevert", "nunca"},
+      {Language::Spanish, "rateIt.notyett", "más tarde"},
+      {Language::Spanish, "rateIt.letsgot", "claro"},
+      {Language::Catalan, "rateIt.consigne",
+       "enhorabona! \n aquest és el meu primer joc, si t’ha agradat posa-li nota ;)"},
+      {Language::Catalan, "rateIt.nevert", "mai"},
+      {Language::Catalan, "rateIt.notyett", " encara no"},
+      {Language::Catalan, "rateIt.letsgot", "és clar"},
+      {Language::Spanish, "campagnesBuy.bossTxt13", "séptima \n hora "},
+      {Language::Spanish, "campagnesBuy.bossTxt18", "duodécima \n hora "},
+      {Language::Catalan, "campagnesBuy.bossTxt13", "setena \n hora "},
+      {Language::Catalan, "campagnesBuy.bossTxt18", "dotzena \n hora "},
+  };
+  Player player;
+  for (const auto& [language, path, text] : wordings) {
+    player.sp(uiLanguage) = static_cast<int>(language);
+    player.app().texts.fnLangue();
+    EXPECT_EQ(player->text(path), text) << path << " in language " << static_cast<int>(language);
+  }
+}
+
 // This also rasterises every drawing, so one that is missing or has an unfilled blank throws.
 TEST(Renderer, RedrawingOnlyWhatChangedGivesTheSamePictureAsAWholeOne) {
   constexpr int kWidth = 333;
