@@ -58,9 +58,10 @@ struct Screens {
   ScenarioPanel scenario{kit};
   ResultScreen victoire{kit};
   RatePrompt rateIt{kit};
-  Question confirmation{kit, kit.stage, "confirmation"};
   ProfileDialog sexe{kit};
   DifficultyDialog chooseDifficulty{kit};
+  // Above the dialogs that a game may start with, which the back key does not close.
+  Question confirmation{kit, kit.stage, "confirmation"};
   AllScoresScreen allScores{kit};
   LoadingScreen loadingScreen{kit};
   Notice offline{kit,

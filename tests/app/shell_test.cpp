@@ -276,6 +276,26 @@ TEST(BackKey, LeavesTheSplashAndAGameThatItHasSentHomeAsTheyShould) {
   EXPECT_TRUE(player->stage.isReachable(player->at("gameMode.jouer"))) << "the home page";
 }
 
+// A new player's game starts under the profile dialog, and then the difficulty dialog.
+TEST(BackKey, AsksToQuitAboveTheDialogsThatAGameStartsWith) {
+  for (const std::string dialog : {"sexe", "chooseDifficulty"}) {
+    SCOPED_TRACE(dialog);
+    Player player;
+    player.goOnline();
+    player.tap("gameMode.jouer", "gameMode.solo");
+    if (dialog == "chooseDifficulty") player.tap("sexe.sexeF", "sexe.valider");
+    ASSERT_TRUE(player->shown(dialog));
+    player->back();
+    player.tap("confirmation.non");
+    EXPECT_TRUE(player->shown(dialog)) << "the dialog is left where it was";
+    EXPECT_TRUE(player->shown("s_tiles"));
+    player->back();
+    player.tap("confirmation.oui");
+    EXPECT_FALSE(player->shown("s_tiles"));
+    EXPECT_TRUE(player->shown("gameMode"));
+  }
+}
+
 TEST(Rules, ExamplesDrawOnlyWhileTheirScreenIsShown) {
   Player player;
   player.tap("splash.barre.offline", "gameMode.jouer", "gameMode.regles2");
