@@ -1,3 +1,4 @@
+#include "ai/choice.h"
 #include "support/at_the_menu.h"
 
 namespace dovrel {
@@ -153,6 +154,34 @@ TEST_F(Dovrel, ALossStopsTheComputer) {
   EXPECT_EQ(board(), boardWith({1}, {5}));
   EXPECT_FALSE(player->shown("rand"));
   EXPECT_EQ(player.sp(feat07), 1);
+}
+
+TEST_F(Dovrel, AThrowThatTheComputerCannotUseEndsItsTurnEvenIfItWouldThrowAgain) {
+  struct Case {
+    int thrown;
+    int computersPawn;
+    std::vector<int> drawsAfterTheSticks;  ///< What the normal level makes of all or no sticks.
+  };
+  for (const auto& [thrown, computersPawn, draws] :
+       {Case{1, 26, {}}, Case{4, 28, {4}}, Case{5, 29, {5}}}) {
+    SCOPED_TRACE(testing::Message() << "a throw of " << thrown);
+    const Board position = boardWith({1}, {computersPawn});
+    ASSERT_EQ(chooseMove(position, thrown), std::nullopt);
+    player.start(Mode::Solo);
+    setBoard(position);
+    player.throwA(2);
+    player.tap("next");
+    player.nextThrow(thrown, draws);
+    player->wait(500ms);
+    EXPECT_EQ(player->text("des.dice"), std::to_string(thrown));
+    player->wait(1499ms);
+    EXPECT_FALSE(player->shown("rand"));
+    player->wait(1ms);
+    EXPECT_TRUE(player->shown("rand")) << "the turn is handed back without another throw";
+    EXPECT_EQ(sideToPlay(), 1);
+    EXPECT_EQ(board(), position);
+    player.tap("s_tiles.retour", "confirmation.oui");
+  }
 }
 
 TEST_F(Dovrel, TheFastWinGoesByTheRealTime) {
