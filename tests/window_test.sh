@@ -53,8 +53,9 @@ click() { changes mousemove --window "$window" "$1" "$2" click 1; }
 
 xdotool mousemove --window "$window" 1196 54 click 1 # the sound switch
 click 955 264  # continue
+# The step that logs the achievements also takes the loading screen away, so every click from now
+# on, coming after it, finds the menu.
 until grep -q "Unlocked" "$log"; do sleep 0.1; done
-sleep 0.5
 click 955 180  # play
 click 808 296  # one player
 changes key --repeat 8 BackSpace

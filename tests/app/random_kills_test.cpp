@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -54,6 +55,21 @@ struct Told {
   _exit(1);
 }
 
+/// Adds what the app tells to `lines` until they hold one of `words`, or until the app has ended
+/// when no word is given.
+void readUntil(int pipe, std::string& lines, std::initializer_list<std::string_view> words = {}) {
+  const auto told = [&] {
+    return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
+      return lines.find(word) != std::string::npos;
+    });
+  };
+  std::array<char, 4096> block{};
+  for (ssize_t count; !told() && (count = read(pipe, block.data(), block.size())) > 0;) {
+    lines.append(block.data(), count);
+  }
+}
+
+/// Kills the app `delay` after it has told that it stored its first name, however long that took.
 Told killAfter(const std::filesystem::path& folder, int firstName, int seed, Millis delay) {
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
@@ -63,16 +79,13 @@ Told killAfter(const std::filesystem::path& folder, int firstName, int seed, Mil
     renameAndPlayForever(folder, firstName, seed, ends[1]);
   }
   close(ends[1]);
+  std::string lines;
+  readUntil(ends[0], lines, {"stored ", "failed"});
   usleep(static_cast<useconds_t>(delay.count() * 1000));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-
-  std::string lines;
-  std::array<char, 4096> block{};
-  for (ssize_t count; (count = read(ends[0], block.data(), block.size())) > 0;) {
-    lines.append(block.data(), count);
-  }
+  readUntil(ends[0], lines);
   close(ends[0]);
   Told told;
   std::istringstream stream(lines);
@@ -106,28 +119,28 @@ Found foundIn(const std::filesystem::path& folder) {
           reader.app().purse.balance()};
 }
 
-// A kill at any moment leaves the settings as they were or as they were going to be, and no less
-// progress than was stored. DOVREL_KILLS makes the run longer.
+// A kill at any moment once a name is stored leaves that name or the one that was being stored, and
+// no less progress than was stored. DOVREL_KILLS makes the run longer. Kills before anything is
+// stored, at start-up, are left to the kills at the writes themselves.
 TEST(Kills, LeaveTheOldOrTheNewSettingsAndNeverLessProgress) {
   const char* given = std::getenv("DOVREL_KILLS");
   const int kills = given ? std::stoi(given) : 10;
   const TemporaryFolder folder;
   Random dice(7);
   int name = -1;
-  Found before{"Joueur 1"};
+  Found before;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE(testing::Message() << "kill " << round);
     const Told told = killAfter(folder.path(), name + 1, round, Millis(dice.random(0, 400)));
     const Found found = foundIn(folder.path());
-    const std::set<std::string> expected = {before.name, numbered("K", told.storedName),
+    const std::set<std::string> expected = {numbered("K", told.storedName),
                                             numbered("K", told.begunName)};
     ASSERT_TRUE(expected.contains(found.name)) << found.name;
     ASSERT_GE(found.victories, std::max(before.victories, told.victories));
     ASSERT_GE(found.balance, before.balance);
-    if (found.name.starts_with('K')) name = std::stoi(found.name.substr(1));
+    name = std::stoi(found.name.substr(1));
     before = found;
   }
-  EXPECT_GT(name, kills / 2) << "too few names were stored";
 }
 
 }  // namespace
